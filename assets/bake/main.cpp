@@ -51,10 +51,11 @@ void run(const fs::path& data, const fs::path& sheets, const std::vector<std::st
   const auto wanted = [&](const std::string& name) {
     return only.empty() || std::ranges::count(only, name) > 0;
   };
-  for (const fs::path& folder : {data / "pictures", data / "sounds", sheets}) {
+  for (const fs::path& folder : {data / "pictures", data / "sounds"}) {
     if (only.empty()) fs::remove_all(folder);
     fs::create_directories(folder);
   }
+  fs::create_directories(sheets);
 
   std::vector<AtlasRecipe> recipes = all_recipes();
   std::erase_if(recipes, [&](const AtlasRecipe& recipe) { return !wanted(recipe.name); });

@@ -1,0 +1,35 @@
+#include "app/game.h"
+
+#include "app/start_up.h"
+
+namespace korvath {
+
+Game::Game(const Catalogue& catalogue, const Devices& devices, std::uint64_t seed)
+    : catalogue_(catalogue),
+      devices_(devices),
+      random_(seed),
+      world_([this](RoomId room) { build_room(room); }) {
+  world_.enter(RoomId::rm_initialization);
+}
+
+void Game::build_room(RoomId room) {
+  switch (room) {
+    case RoomId::rm_initialization:
+      start_up();
+      break;
+    case RoomId::rm_intro:
+      world_.go_to(RoomId::rm_start_menu);
+      break;
+    default:
+      break;
+  }
+}
+
+void Game::start_up() {
+  settings_file_.read_all();
+  world_.create_persistent<Initialization>(world_.input(), devices_.system, game_debug_);
+  start_advertisements(devices_.advertisements);
+  world_.go_to(RoomId::rm_intro);
+}
+
+}  // namespace korvath
