@@ -21,10 +21,10 @@ Signal punch(Random& random, double weight) {
   const double slap = std::lerp(2300, 1300, weight);
   return Signal(seconds)
       .layer(burst(random, 0.008, 5000), 0.9)
-      .layer(thump(seconds * 0.9, std::lerp(112, 62, weight)), 0.75)
+      .layer(thump(seconds * 0.9, std::lerp(118, 66, weight)), 0.6)
       .layer(burst(random, seconds * 0.45, glide(slap, slap / 2.5)).low_pass(glide(10000, 2500)), 1.2, 0.002)
       .layer(burst(random, seconds * 0.7, glide(520, 220), 1.4).low_pass(1500), 0.9, 0.008)
-      .layer(crackle(random, seconds * 0.4, glide(600, 100), 2200).decay(0.05), 0.7 * weight, 0.012)
+      .layer(crackle(random, seconds * 0.4, glide(600, 100), 2200).decay(0.035), 0.7 * weight, 0.012)
       .drive(std::lerp(2.2, 3.4, weight))
       .echo(random, seconds * 0.6, 0.16);
 }

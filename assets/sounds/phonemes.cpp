@@ -17,7 +17,7 @@ constexpr Formants kPalate = {300, 1850, 2250};
 
 constexpr Hiss kLipBurst = {0.3, 900, 0.8};
 constexpr Hiss kTeethBurst = {0.4, 4200, 1.5};
-constexpr Hiss kPalateBurst = {0.5, 1900, 3};
+constexpr Hiss kPalateBurst = {0.36, 1900, 3};
 
 struct Phoneme {
   std::string_view symbol;

@@ -33,7 +33,7 @@ constexpr Kind kTechniqueLoop = {-23, -13, Form::endless};
 constexpr Kind kBreath = {-22, -11};
 constexpr Kind kShout = {-19.5, -9};
 constexpr Kind kCall = {-17.5, -8};
-constexpr Kind kAmbience = {-27, -18, Form::ambience};
+constexpr Kind kAmbience = {-26, -16, Form::ambience};
 
 using Recipe = std::function<Signal(Random&)>;
 

@@ -57,13 +57,13 @@ double glottal_pulse(double phase, double open, double closing) {
 Signal glottis(Random& random, const Score& score, const Voice& voice, const Delivery& delivery) {
   const Signal voicing = score.track(&Gesture::voicing, kBreathLag);
   const Signal level = score.track(&Gesture::level, kMouthLag);
-  const Signal drift = wander(random, score.seconds(), 16);
+  const Signal drift = wander(random, score.seconds(), 22);
+  const Signal roughness = wander(random, score.seconds(), 14);
   const Signal air = noise(random, score.seconds()).high_pass(500).low_pass(7000);
   Signal tune(score.seconds());
   for (int i = 0; i < tune.size(); ++i) tune[i] = delivery.tune.pitch_at(tune.place_of(i));
   tune.smooth(kMouthLag);
 
-  const double rasp = voice.rasp * delivery.strain;
   Signal source(score.seconds());
   double phase = 0;
   double jitter = 1;
@@ -71,19 +71,21 @@ Signal glottis(Random& random, const Score& score, const Voice& voice, const Del
   bool odd_beat = false;
   for (int i = 0; i < source.size(); ++i) {
     // A narrowed mouth slows the folds, which gives each syllable a little arch of its own.
-    const double hertz = voice.pitch * tune[i] * (0.88 + 0.12 * level[i]) * (1 + 0.018 * drift[i]);
+    const double hertz = voice.pitch * tune[i] * (0.88 + 0.12 * level[i]) * (1 + 0.024 * drift[i]);
     phase += hertz * jitter / kRate;
     if (phase >= 1) {
       phase -= 1;
-      // A strained voice weakens every other beat, which is heard as a growl an octave down.
+      // A strained voice weakens every other beat, which is heard as a growl an octave down. It comes and
+      // goes, or it would be taken for the pitch.
+      const double rasp = voice.rasp * delivery.strain * (0.55 + 0.45 * roughness[i]);
       odd_beat = !odd_beat;
       jitter = 1 + random.spread(0.008 + 0.05 * rasp);
-      shimmer = (1 + random.spread(0.06 + 0.3 * rasp)) * (odd_beat ? 1 - 0.5 * rasp : 1);
+      shimmer = (1 + random.spread(0.06 + 0.3 * rasp)) * (odd_beat ? 1 - 0.4 * rasp : 1);
     }
     const double effort = voice.press * delivery.force.at(source.place_of(i));
     const double open = std::lerp(0.75, 0.45, effort);
     const double beat = glottal_pulse(phase, open, std::lerp(0.045, 0.008, effort)) * shimmer;
-    const double leak = voice.breath * (phase < open ? 0.45 : 0.15) * (1.5 - effort);
+    const double leak = voice.breath * (phase < open ? 0.3 : 0.08) * (1.5 - effort);
     source[i] = std::lerp(0.4 * air[i], beat + leak * air[i], voicing[i]);
   }
   return source;
@@ -115,9 +117,13 @@ void apply_formants(Signal& signal, const Score& score, const Voice& voice) {
   // The rest are those of a plain tube. Leaving them out would dull everything above the third.
   for (double hertz = 3500 * voice.tract; hertz < kRate / 2; hertz += 1000 * voice.tract) {
     resonate(
-        signal, [hertz](int) { return hertz; }, hertz * 0.075);
+        signal, [hertz](int) { return hertz; }, hertz * 0.06);
   }
-  signal.low_pass(7500).high_pass(voice.pitch * 0.6);
+  signal.low_pass(5200 * voice.tract).high_pass(voice.pitch * 0.6);
+
+  // A raised voice rings about its third and fourth formants, which is what carries it over the blows.
+  const Signal ring = Signal(signal).band_pass(3000 * voice.tract, 2.5);
+  for (int i = 0; i < signal.size(); ++i) signal[i] += ring[i] * voice.press;
 }
 
 void apply_muffling(Signal& signal, const Score& score) {
@@ -157,7 +163,7 @@ Signal speak(Random& random, const Voice& voice, std::string_view phonemes, cons
   apply_muffling(signal, score);
   apply_levels(signal, score);
   add_hisses(signal, random, score, voice);
-  return signal.shape(delivery.force).fade(0.006, 0).drive(1.2).echo(random, 0.09, 0.13);
+  return signal.shape(delivery.force).fade(0.006, 0).drive(0.8).echo(random, 0.09, 0.13);
 }
 
 }  // namespace bake::sound

@@ -27,9 +27,9 @@ Signal vortex(Random& random, double seconds, const Curve& hertz, const Curve& t
 
 Signal blaze(Random& random, double seconds, const Curve& hertz) {
   return Signal(seconds)
-      .layer(noise(random, seconds).low_pass(hertz).high_pass(70).flutter(random, 38, 0.6).drive(2.5), 1)
+      .layer(noise(random, seconds).low_pass(hertz).high_pass(70).flutter(random, 38, 0.45).drive(3.5), 1)
       .layer(noise(random, seconds).band_pass(3500, 0.6).flutter(random, 60, 0.8), 0.13)
-      .layer(crackle(random, seconds, 55, 2400), 0.9);
+      .layer(crackle(random, seconds, 55, 2400), 1.3);
 }
 
 // An electric arc: a train of snaps, about `hertz` a second, whose rate and strength will not hold still.
@@ -41,7 +41,7 @@ Signal arc(Random& random, double seconds, const Curve& hertz) {
     phase = std::fmod(phase + hertz.pitch_at(snaps.place_of(i)) * (1 + 0.22 * unrest[i]) / kRate, 1);
     snaps[i] = std::exp(-9 * phase) * (1 + random.spread(0.55));
   }
-  return snaps.high_pass(520).low_pass(11000).drive(3).flutter(random, 42, 0.7);
+  return snaps.high_pass(380).low_pass(8000).drive(3).flutter(random, 42, 0.7);
 }
 
 // Stray sparks, each a very fast falling whistle.
@@ -55,8 +55,8 @@ Signal zaps(Random& random, double seconds, const Curve& per_second) {
 Signal electricity(Random& random, double seconds, const Curve& hertz, const Curve& sparks) {
   return Signal(seconds)
       .layer(arc(random, seconds, hertz), 1)
-      .layer(zaps(random, seconds, sparks), 0.6)
-      .layer(crackle(random, seconds, sparks * 3, 6000), 0.8);
+      .layer(zaps(random, seconds, sparks), 0.35)
+      .layer(crackle(random, seconds, sparks * 3, 5000), 0.7);
 }
 
 // The tearing sound with which a discharge begins.
@@ -74,7 +74,7 @@ Signal crack(Random& random, double seconds) {
 Signal stones(Random& random, double seconds, const Curve& per_second, double hertz) {
   return scatter(random, seconds, per_second, [&] {
     const double size = random.between(0.5, 2);
-    return burst(random, 0.03 * size, hertz / size, 5).layer(burst(random, 0.004, 2500), 0.1);
+    return burst(random, 0.045 * size, hertz / size, 4).low_pass(3 * hertz / size).drive(2);
   });
 }
 
@@ -92,11 +92,12 @@ Signal chime(double seconds, double hertz) {
 
 Signal wind_gather(Random& random) {
   return vortex(random, kCastSeconds, {{0, 330}, {0.6, 950}, {1, 1250}}, glide(6, 22))
-      .shape({{0, 0.2}, {0.25, 0.8}, {0.85, 1}, {1, 0}});
+      .shape({{0, 0.55}, {0.2, 0.9}, {0.88, 1}, {1, 0}})
+      .layer(whoosh(random, 0.25, {2400, 1200, 400, 0.25}), 0.5);
 }
 
 Signal wind_grind(Random& random) {
-  constexpr double kSeconds = 0.95;
+  constexpr double kSeconds = 0.9;
   return Signal(kSeconds)
       .layer(vortex(random, kSeconds, {{0, 900}, {0.15, 1500}, {1, 800}}, glide(32, 22)).drive(2), 1)
       .layer(rumble(random, kSeconds, 300).pulse(glide(32, 22), 0.8), 0.6)
@@ -134,10 +135,10 @@ Signal whirlstar_blades(Random& random) {
 
 Signal flame(Random& random) {
   constexpr double kSeconds = 0.56;
-  return blaze(random, kSeconds, {{0, 450}, {0.18, 1900}, {0.6, 1000}, {1, 500}})
-      .shape({{0, 0.75}, {0.15, 1}, {0.65, 0.9}, {1, 0.55}})
-      .layer(whoosh(random, 0.25, {200, 900, 400, 0.3}), 0.7)
-      .fade(0.012, 0.06);
+  return blaze(random, kSeconds, {{0, 650}, {0.18, 1900}, {0.6, 1200}, {1, 750}})
+      .shape({{0, 0.85}, {0.15, 1}, {0.65, 0.95}, {1, 0.75}})
+      .layer(whoosh(random, 0.25, {200, 900, 400, 0.3}), 0.5)
+      .fade(0.008, 0.035);
 }
 
 Signal explosion(Random& random) {
@@ -164,7 +165,7 @@ Signal lightning_run(Random& random) {
 }
 
 Signal lightning_strike(Random& random) {
-  constexpr double kSeconds = 0.95;
+  constexpr double kSeconds = 0.9;
   return electricity(random, kSeconds, {{0, 260}, {0.2, 150}, {1, 85}}, glide(110, 25))
       .shape({{0, 1}, {0.7, 0.85}, {1, 0}})
       .layer(crack(random, 0.28), 1.5)
@@ -185,10 +186,10 @@ Signal beast_roar(Random& random) {
                          .force = {{0, 0.4}, {0.3, 1}, {0.7, 0.9}, {1, 0.2}},
                          .strain = 1};
   const Signal throat = speak(random, kBeast, "r:150 o:200 a:500 o:250", roar).flutter(random, 45, 0.5);
-  return Signal(1.25)
+  return Signal(1.2)
       .layer(throat, 1)
       .layer(arc(random, 1.1, roar.tune * kBeast.pitch).shape(swell(0.4)), 0.4)
-      .layer(rumble(random, 1.25, 180).shape(swell(0.35)), 0.4)
+      .layer(rumble(random, 1.2, 180).shape(swell(0.35)), 0.4)
       .drive(1.8)
       .echo(random, 0.4, 0.4);
 }
@@ -203,9 +204,9 @@ Signal thunderbolt(Random& random) {
 }
 
 Signal thunder_roll(Random& random) {
-  return Signal(1.25)
+  return Signal(1.1)
       .layer(crack(random, 0.3), 0.8)
-      .layer(rumble(random, 1.25, glide(1100, 130)).flutter(random, 9, 0.6).decay(0.6), 1)
+      .layer(rumble(random, 1.1, glide(1100, 130)).flutter(random, 9, 0.6).decay(0.6), 1)
       .layer(thump(0.5, 50), 0.5, 0.02)
       .layer(zaps(random, 0.6, glide(40, 0)), 0.18)
       .echo(random, 0.55, 0.5);
@@ -231,15 +232,16 @@ Signal earth_crack(Random& random) {
   return Signal(0.62)
       .layer(burst(random, 0.06, glide(2200, 700), 1.2), 1)
       .layer(boom(random, 0.62, 46), 1.1)
-      .layer(stones(random, 0.4, glide(260, 30), 620).decay(0.16), 1)
+      .layer(stones(random, 0.55, glide(240, 40), 760).decay(0.3), 1.2)
+      .layer(crackle(random, 0.3, glide(500, 60), 1800).decay(0.12), 0.5)
       .drive(2.2);
 }
 
 Signal earth_rubble(Random& random) {
   constexpr double kSeconds = 0.8;
   return Signal(kSeconds)
-      .layer(rumble(random, kSeconds, glide(300, 110)), 0.8)
-      .layer(stones(random, kSeconds, glide(110, 18), 850), 1)
+      .layer(rumble(random, kSeconds, glide(340, 130)), 0.55)
+      .layer(stones(random, kSeconds, glide(130, 25), 1000), 1)
       .layer(crackle(random, kSeconds, glide(260, 50), 2800), 0.16)
       .shape({{0, 0.6}, {0.08, 1}, {0.6, 0.7}, {1, 0}});
 }

@@ -7,7 +7,7 @@ namespace bake::sound {
 
 constexpr Voice kTavik = {.pitch = 208, .tract = 1.08, .breath = 0.25, .rasp = 0.4, .press = 0.9};
 constexpr Voice kVeyl = {.pitch = 112, .tract = 0.93, .breath = 0.4, .rasp = 0.25, .press = 0.7};
-constexpr Voice kIlvra = {.pitch = 305, .tract = 1.19, .breath = 0.3, .rasp = 0.55, .press = 1};
+constexpr Voice kIlvra = {.pitch = 305, .tract = 1.19, .breath = 0.3, .rasp = 0.4, .press = 1};
 
 inline const Delivery kHop = {
     .tune = {{0, 0.85}, {0.7, 1.1}, {1, 1.05}}, .force = {{0, 0.9}, {0.5, 1}, {1, 0.7}}, .strain = 0.2};
