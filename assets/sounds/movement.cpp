@@ -82,10 +82,10 @@ Signal chakra_charge(Random& random) {
   constexpr double kSeconds = 1.2;
   const Curve rise = {{0, 70}, {0.25, 118}, {1, 165}};
   return Signal(kSeconds)
-      .layer(tone(kSeconds, rise, 7), 0.4)
-      .layer(tone(kSeconds, rise * 1.51, 5), 0.25)
+      .layer(tone(kSeconds, rise, 9), 0.6)
+      .layer(tone(kSeconds, rise * 1.51, 7), 0.4)
       .layer(noise(random, kSeconds).band_pass(rise * 14, 5).pulse(glide(7, 17), 0.7), 0.7)
-      .layer(rumble(random, kSeconds, rise * 4), 0.6)
+      .layer(rumble(random, kSeconds, rise * 3), 0.35)
       .shape({{0, 0}, {0.14, 1}, {0.6, 0.9}, {1, 0}})
       .layer(whoosh(random, 0.4, {250, 1300, 3000, 0.3}), 0.9);
 }

@@ -157,8 +157,8 @@ Signal lightning_gather(Random& random) {
 }
 
 Signal lightning_run(Random& random) {
-  // Just under the 20 steps in which the running picture comes round and asks for the sound again.
-  constexpr double kSeconds = 0.32;
+  // The run lasts 24 steps at most, so one playing covers it without a gap.
+  constexpr double kSeconds = 0.42;
   return electricity(random, kSeconds, glide(150, 175), 80)
       .layer(whoosh(random, kSeconds, {900, 2600, 1500}), 0.4)
       .fade(0.01, 0.04);
