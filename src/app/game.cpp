@@ -13,6 +13,12 @@ Game::Game(const Catalogue& catalogue, const Devices& devices, std::uint64_t see
   world_.enter(RoomId::rm_initialization);
 }
 
+void Game::step() {
+  world_.step();
+  // Not the mixer's job: sounds go on while it is out of play.
+  devices_.audio.advance(1.0 / steps_per_second());
+}
+
 void Game::build_room(RoomId room) {
   switch (room) {
     case RoomId::rm_initialization:
@@ -31,6 +37,8 @@ void Game::build_room(RoomId room) {
 void Game::start_up() {
   settings_file_.read_all();
   world_.create_persistent<Initialization>(world_.input(), devices_.system, game_debug_);
+  sound_.manager().tonlyr_initialize();
+  sound_mixer_ = Handle<Instance>(world_.create_persistent<SoundMixer>(sound_.manager(), settings_));
   start_advertisements(devices_.advertisements);
   world_.go_to(RoomId::rm_intro);
 }

@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "core/game_setup.h"
+#include "core/game_sound.h"
 #include "core/language.h"
 #include "core/match_state.h"
 #include "core/settings.h"
+#include "engine/audio_device.h"
 #include "engine/catalogue.h"
 #include "engine/devices.h"
 #include "engine/draw_list.h"
@@ -18,6 +20,7 @@ struct Devices {
   System& system;
   Storage& storage;
   Advertisements& advertisements;
+  AudioDevice& audio;
 };
 
 // The whole game. It knows no window, clock or sound card, and any number of them can run side by side.
@@ -27,7 +30,7 @@ class Game {
   Game(const Catalogue& catalogue, const Devices& devices, std::uint64_t seed);
 
   Input& input() { return world_.input(); }
-  void step() { world_.step(); }
+  void step();
   void draw(DrawList& list) const { world_.draw(list); }
   bool running() const { return world_.running(); }
   int steps_per_second() const { return world_.steps_per_second(); }
@@ -37,6 +40,7 @@ class Game {
   Settings& settings() { return settings_; }
   GameSetup& setup() { return setup_; }
   MatchState& match() { return match_; }
+  GameSound& sound() { return sound_; }
   bool& game_debug() { return game_debug_; }
 
  private:
@@ -49,6 +53,8 @@ class Game {
   Settings settings_;
   SettingsFile settings_file_{settings_, devices_.storage, devices_.system};
   Language language_{settings_};
+  GameSound sound_{settings_, devices_.audio, devices_.system, random_.sounds};
+  Handle<Instance> sound_mixer_;
   GameSetup setup_;
   MatchState match_;
   bool game_debug_ = false;

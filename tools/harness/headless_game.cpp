@@ -8,7 +8,9 @@ const Catalogue& built_catalogue() {
 }
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
-    : game(built_catalogue(), {system, options.storage ? *options.storage : memory, advertisements},
+    : game(built_catalogue(),
+           {system, options.storage ? *options.storage : memory, advertisements,
+            options.audio ? *options.audio : silence},
            options.seed) {}
 
 void HeadlessGame::start_match(GameType type, std::string_view player, std::string_view enemy, Stage stage) {

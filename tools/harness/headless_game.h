@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "engine/silent_audio.h"
 #include "harness/fake_devices.h"
 
 namespace korvath {
@@ -13,7 +14,8 @@ const Catalogue& built_catalogue();
 
 struct HeadlessOptions {
   std::uint64_t seed = 1;
-  Storage* storage = nullptr;  // without one, the game starts with fresh settings
+  Storage* storage = nullptr;    // without one, the game starts with fresh settings
+  AudioDevice* audio = nullptr;  // without one, the silent device
 };
 
 // A game without a display or a sound card, for the tests and the developers' tools.
@@ -41,6 +43,7 @@ class HeadlessGame {
   FakeSystem system;
   MemoryStorage memory;
   RecordingAdvertisements advertisements;
+  SilentAudio silence{built_catalogue().sounds()};
   Game game;
 
  private:
