@@ -1,3 +1,5 @@
+#include <map>
+
 #include "frontend/screen_fixture.h"
 
 namespace korvath {

@@ -24,6 +24,12 @@ inline constexpr Color kPurple{140, 29, 221};
 inline constexpr Color kOrange{252, 169, 17};
 inline constexpr Color kGrey{140, 140, 140};
 
+// The middles of the select screens' arrows.
+inline constexpr BySide<Vec2> kPrevious{{110, 492}, {750, 492}};
+inline constexpr BySide<Vec2> kNext{{530, 492}, {1170, 492}};
+inline constexpr Vec2 kPreviousStage{100, 370};
+inline constexpr Vec2 kNextStage{1180, 370};
+
 // Works the screens as a player does: by what they show, and with one finger.
 class ScreenTest : public testing::Test {
  protected:

@@ -7,12 +7,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// The middles of the arrows on the screen.
-constexpr BySide<Vec2> kPrevious{{110, 492}, {750, 492}};
-constexpr BySide<Vec2> kNext{{530, 492}, {1170, 492}};
-constexpr Vec2 kPreviousStage{100, 370};
-constexpr Vec2 kNextStage{1180, 370};
-
 struct SelectScreensTest : ScreenTest {
   SelectScreensTest() { open(RoomId::rm_character_select); }
 
