@@ -15,9 +15,14 @@ bool limit_opacity(double& alpha) {
 
 void DrawList::clear() {
   atlases_ = {};
+  kept_atlases_.clear();
   projection_ = kScreenLayer;
   commands_.clear();
   texts_.clear();
+}
+
+void DrawList::keep_atlases(std::span<const std::string> atlases) {
+  kept_atlases_.insert(kept_atlases_.end(), atlases.begin(), atlases.end());
 }
 
 void DrawList::project(const Rect& area) {

@@ -127,6 +127,8 @@ class DrawList {
 
   // The atlases that the room uses, to be loaded before its first frame rather than in the middle of it.
   void set_atlases(std::span<const std::string> atlases) { atlases_ = atlases; }
+  // Those of a room that is waiting to be returned to, which are not to be dropped in the meantime.
+  void keep_atlases(std::span<const std::string> atlases);
   void project(const Rect& area);
 
   // Draws the whole part of `frame`, wrapped round the sprite's frames.
@@ -140,6 +142,7 @@ class DrawList {
   void sphere(const command::DrawSphere& sphere) { commands_.emplace_back(sphere); }
 
   std::span<const std::string> atlases() const { return atlases_; }
+  std::span<const std::string_view> kept_atlases() const { return kept_atlases_; }
   const Rect& projection() const { return projection_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
   std::string_view text_of(const command::DrawText& text) const {
@@ -148,6 +151,7 @@ class DrawList {
 
  private:
   std::span<const std::string> atlases_;
+  std::vector<std::string_view> kept_atlases_;
   Rect projection_ = kScreenLayer;
   std::vector<DrawCommand> commands_;
   std::string texts_;

@@ -66,6 +66,7 @@ void World::draw(DrawList& list) const {
 
   list.clear();
   list.set_atlases(room().atlases);
+  for (const auto& [id, scene] : saved_) list.keep_atlases(scene->room.atlases);
   list.project(room().view);
   room().draw_backdrop(list);
   for (const Turn& turn : drawing_order_) turn.instance->draw(list);

@@ -1,0 +1,91 @@
+#include "platform/render/textures.h"
+
+#include <algorithm>
+#include <future>
+#include <utility>
+
+namespace korvath {
+namespace {
+
+constexpr Size kWhiteTexel{1, 1};
+// Any higher, and single precision could no longer aim at the very centre of a texel.
+constexpr int kHighestStack = 8192;
+
+gl::Object make_texture_with_white_texel(Size size) {
+  gl::Object texture = gl::make_texture(size);
+  Bitmap white(kWhiteTexel);
+  white.at(0, 0) = {255, 255, 255, 255};
+  gl::upload(white, 0);
+  return texture;
+}
+
+Bitmap decode(const Page& page) {
+  Bitmap bitmap = read_page(page);
+  premultiply(bitmap);
+  return bitmap;
+}
+
+template <class Names>
+bool contains(const Names& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+Textures::Textures(const Catalogue& catalogue)
+    : pages_(catalogue.pages()), white_{kWhiteTexel, make_texture_with_white_texel(kWhiteTexel)} {
+  const int highest = std::min(gl::largest_texture_side(), kHighestStack);
+  for (const Page& page : pages_) {
+    const bool fits_on_last = !stacks_.empty() && stacks_.back().atlas == page.atlas &&
+                              stacks_.back().texture.size.height + page.height <= highest;
+    if (!fits_on_last) stacks_.push_back({.atlas = page.atlas, .texture = {.size = kWhiteTexel}});
+    Size& size = stacks_.back().texture.size;
+    places_.push_back({stacks_.size() - 1, size.height});
+    size = {std::max(size.width, page.width), size.height + page.height};
+  }
+}
+
+// Decodes all the pages side by side. Only this thread may talk to OpenGL.
+template <class Predicate>
+void Textures::load_if(const Predicate& wanted) {
+  std::vector<std::pair<Place, std::future<Bitmap>>> jobs;
+  for (std::size_t page = 0; page < pages_.size(); ++page) {
+    const Stack& stack = stacks_[places_[page].stack];
+    if (stack.texture.object || !wanted(stack)) continue;
+    jobs.emplace_back(places_[page], std::async(std::launch::async, decode, std::cref(pages_[page])));
+  }
+  for (auto& [place, job] : jobs) {
+    const Bitmap bitmap = job.get();
+    Texture& texture = stacks_[place.stack].texture;
+    if (!texture.object) texture.object = make_texture_with_white_texel(texture.size);
+    gl::upload(bitmap, place.top);
+  }
+}
+
+void Textures::prepare(const DrawList& list) {
+  bool changed = false;
+  for (Stack& stack : stacks_) {
+    const bool named = contains(list.atlases(), stack.atlas);
+    changed |= std::exchange(stack.named, named) != named;
+  }
+  if (!changed) return;
+
+  for (Stack& stack : stacks_) {
+    if (!stack.named && !contains(list.kept_atlases(), stack.atlas)) stack.texture.object = {};
+  }
+  load_if([](const Stack& stack) { return stack.named; });
+}
+
+Picture Textures::picture(const Frame& frame) {
+  const Place& place = places_[frame.page];
+  const Stack& stack = stacks_[place.stack];
+  if (!stack.texture.object) load_if([&](const Stack& other) { return &other == &stack; });
+  return {&stack.texture, {1.0 * frame.x, 1.0 * place.top + frame.y, 1.0 * frame.width, 1.0 * frame.height}};
+}
+
+bool Textures::is_loaded(std::string_view atlas) const {
+  return std::ranges::any_of(
+      stacks_, [&](const Stack& stack) { return stack.atlas == atlas && stack.texture.object; });
+}
+
+}  // namespace korvath
