@@ -1,0 +1,95 @@
+#include "techniques/brushes/earth.h"
+
+namespace bake {
+namespace {
+
+// A ragged star whose upper points are the longest, as if it burned.
+Path blaze(Point centre, double radius, double turn, Random& random) {
+  constexpr int kPoints = 9;
+  Path outline;
+  for (int i = 0; i < kPoints; ++i) {
+    const double angle = (i + turn) * kTurn / kPoints;
+    const double upness = std::max(-std::sin(angle), 0.0);
+    const Point flare{0, -radius * upness * random.between(0.3, 0.9)};
+    outline.push_back(centre + polar(angle, radius * random.between(1.1, 1.4)) + flare);
+    outline.push_back(centre + polar(angle + kTurn / kPoints / 2, radius * 0.85));
+  }
+  return outline;
+}
+
+void chip(Energy& energy, Point centre, double size, double angle) {
+  crystal(energy, centre - polar(angle, size), centre + polar(angle, size), size * 1.3);
+}
+
+}  // namespace
+
+void crystal(Energy& energy, Point root, Point tip, double width) {
+  const Point axis = tip - root;
+  const Point side = Point{axis.y, -axis.x} * (width / 2 / std::max(length(axis), 1e-9));
+  const Point near_corner = mix(root, tip, 0.55) + side;
+  const Point far_corner = mix(root, tip, 0.4) - side;
+  const Point ridge = mix(root, tip, 0.62) - side * 0.1;
+  energy.plate({root, near_corner, tip, far_corner}, 1.5, kBodyHeat);
+  energy.plate({root, near_corner, ridge}, 0.9, kLightHeat);
+  energy.plate({ridge, near_corner, tip}, 0.9, kCoreHeat);
+}
+
+void crystal_burst(Energy& energy, const Burst& spikes, Random& random) {
+  const auto paint_row = [&](Energy& row, int first, double shortest, double longest) {
+    for (int i = first; i < spikes.rays; i += 2) {
+      const double angle = spikes.heading + spikes.fan * ((i + random.between(0.3, 0.7)) / spikes.rays - 0.5);
+      const double reach = std::lerp(spikes.inner, spikes.outer, random.between(shortest, longest));
+      crystal(row, spikes.centre + polar(angle, spikes.inner), spikes.centre + polar(angle, reach),
+              spikes.width * longest);
+    }
+  };
+  paint_row(energy, 0, 0.8, 1);
+  energy.in_front([&](Energy& front) { paint_row(front, 1, 0.5, 0.72); });
+}
+
+void charged_fist(Energy& energy, Point fist, double radius, double time) {
+  constexpr int kChips = 3;
+  Random random = flicker(13, static_cast<int>(time * 60));
+  energy.shine(fist, radius * 2.4, radius * 2.4);
+  energy.plate(blaze(fist, radius, random.unit(), random), radius * 0.3, kLightHeat * 1.3);
+  // Cooler in the middle, where the gauntlet should show through.
+  energy.cool([&](Energy& hollow) { hollow.ball(fist, radius * 0.75, 0.75); });
+  energy.in_front([&](Energy& front) {
+    for (int i = 0; i < kChips; ++i) {
+      const double angle = (i + time) * kTurn / kChips;
+      chip(front, fist + polar(angle, radius * 1.45 + 3), 2 + radius * 0.24, angle + 1);
+    }
+  });
+}
+
+void flying_fist(Energy& energy, Point fist, double radius, double heading, Random& random) {
+  wake(energy, {fist, radius * 5.5, radius * 2.4, 6, heading + kBackward}, random);
+  const double sweep = random.between(1.5, 2.1);
+  const Path bow{{-sweep, -1.6}, {0.7, -1.15}, {1.9, 0}, {0.7, 1.15},
+                 {-sweep, 1.6},  {0.45, 0.8},  {1.1, 0}, {0.45, -0.8}};
+  energy.plate(placed(bow, fist, radius, heading), radius * 0.2, kCoreHeat);
+  energy.ball(fist, radius * 0.85, 1.5);
+  energy.shine(fist, radius * 2.4, radius * 2.4);
+}
+
+void draw_from_ground(Energy& energy, Point goal, double reach, double time) {
+  constexpr int kCracks = 8;
+  Random random(14);
+  energy.shine({0, -1}, reach * 1.1, 9, 1);
+  for (int i = 0; i < kCracks; ++i) {
+    const Point end = Orbit{{0, -1}, reach * random.between(0.75, 1), 0.16}.at((i + 0.3) * kTurn / kCracks);
+    const Path crack = sampled(5, [&](double t) {
+      return end * (0.2 + 0.8 * t) + Point{0, random.spread(1.5)};
+    });
+    energy.line(
+        crack, [](double t) { return 3.2 * (1 - t); }, 1.3);
+
+    const double age = looped(time + i * 3.0 / kCracks);
+    const Path flight = curve({end, {end.x * 0.95, goal.y * 0.55}, goal});
+    chip(energy, along(flight, age * 0.9), random.between(4, 6.5) * std::min(0.4 + 4 * age, 1.2 - 0.7 * age),
+         i + age * 3);
+    energy.streak(sampled(12, [&](double t) { return along(flight, age * (0.35 + 0.45 * t)); }), 2.2, 1, 0.8);
+  }
+}
+
+}  // namespace bake

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "techniques/brushes/motifs.h"
+
+// Earth is all corners and straight edges, where wind and fire curl.
+namespace bake {
+
+// A faceted spike from `root` to `tip`, lit on one side.
+void crystal(Energy& energy, Point root, Point tip, double width);
+
+// Spikes that fan out from a point of impact.
+void crystal_burst(Energy& energy, const Burst& spikes, Random& random);
+
+// A blaze round a gauntlet, with chips of stone circling it; `time` counts their loops.
+void charged_fist(Energy& energy, Point fist, double radius, double time);
+
+// A charged fist with a pointed bow wave, moving along `heading`.
+void flying_fist(Energy& energy, Point fist, double radius, double heading, Random& random);
+
+// Cracks of light in the floor round the origin, and chips that rise from them to `goal`.
+void draw_from_ground(Energy& energy, Point goal, double reach, double time);
+
+}  // namespace bake
