@@ -1,0 +1,98 @@
+#include "interface/fonts.h"
+
+#include "interface/keys.h"
+#include "interface/typeface.h"
+
+namespace bake {
+namespace {
+
+constexpr int kDensity = 2;
+constexpr double kCyrillicBearing = 0.045;  // ems
+
+struct FontStyle {
+  const char* name;
+  Family family;
+  std::u32string characters;
+  double size;
+  double line_height;
+  double lift = 0;      // of the capitals' middle above the line's
+  double width = 1;     // stretches the letters
+  double weight = 0;    // added to every stem
+  double tracking = 0;  // room for the outline that the game draws round the text
+};
+
+std::u32string run(char32_t first, char32_t last) {
+  std::u32string characters;
+  for (char32_t code = first; code <= last; ++code) characters += code;
+  return characters;
+}
+
+std::vector<FontStyle> font_styles() {
+  const std::u32string everything = run(U' ', U'~') + run(U'А', U'я') + U"Ёё";
+  const std::u32string digits = run(U'0', U'9');
+  const std::u32string capitals = run(U'A', U'Z') + U" !";
+  // Buttons and panels draw their labels 4 units low. The combo list leaves room for its words by their width
+  // in the button font, less up to 32 units, so that font must stay the wider by far.
+  // The largest fonts hold only what the game writes in them: each of their glyphs takes up to 100 kB.
+  return {
+      {"fnt_ninja_tavik_22", Family::button, everything, 31, 40, 4, 1.04, 0.9, 1.4},
+      {"fnt_dom_casual_32_bold", Family::panel, everything, 33, 52, 4, 0.8, 0.7, 0.6},
+      {"fnt_shogun_clans_18", Family::display, everything, 32, 40, 0, 1, 0, 2},
+      {"fnt_shogun_clans_24", Family::display, capitals + digits, 42, 52, 0, 1, 1, 1},
+      {"fnt_shogun_clans_42", Family::display, capitals + run(U'a', U'z'), 52, 68, 0, 1.12, 1.6, 3},
+      {"fnt_shogun_clans_62", Family::display, digits, 84, 96, 0, 1, 3, 4},
+      {"fnt_shogun_clans_72", Family::display, U" !123DFSVYaeghilnorstuw", 98, 128, 0, 1, 7, 5},
+      {"fnt_combo_hits", Family::display, U" !Hist", 52, 96, -13, 1, 2.5, 4},
+  };
+}
+
+GlyphArt bake_glyph(const Typeface& face, const FontStyle& style, char32_t code) {
+  const Letter letter = face.letter(code);
+  // Two of the faces set Cyrillic a full em wide, so it is spaced by its ink.
+  const bool by_ink = code > U'~';
+  const double start = by_ink ? kCyrillicBearing - letter.ink_left : 0;
+  const double advance = by_ink ? start + letter.ink_right + kCyrillicBearing : letter.advance;
+  const Point em{style.size * style.width, style.size};
+  const double padding = style.weight + style.tracking;
+  const double baseline = std::round((style.line_height + face.cap_height() * em.y) / 2 - style.lift);
+
+  const int margin = static_cast<int>(style.size / 3);
+  Canvas canvas({6 * margin, static_cast<int>(style.line_height) + 2 * margin, margin, margin, kDensity});
+  draw_letter(canvas, letter, {start * em.x + padding / 2, baseline}, em, style.weight, kWhite);
+  Cutout cutout = cut_out(canvas.image());
+  cutout.offset_x -= margin * kDensity;
+  cutout.offset_y -= margin * kDensity;
+  return {code, std::move(cutout), std::round(advance * em.x + padding)};
+}
+
+FontArt bake_font(const FontStyle& style) {
+  const Typeface face(style.family);
+  FontArt font{.name = style.name, .density = kDensity, .line_height = style.line_height};
+  for (const char32_t code : style.characters) font.glyphs.push_back(bake_glyph(face, style, code));
+  return font;
+}
+
+// The combo list spells its inputs with the touch keys' own pictures.
+FontArt bake_key_font() {
+  constexpr std::pair<char32_t, Key> kLetters[] = {
+      {U'L', Key::left},      {U'R', Key::right},      {U'U', Key::jump},      {U'D', Key::block},
+      {U'u', Key::jump_left}, {U'd', Key::jump_right}, {U'l', Key::dash_left}, {U'r', Key::dash_right},
+      {U'X', Key::technique}, {U'Y', Key::charge},     {U'Z', Key::attack}};
+  constexpr double kBearing = 7;  // clears the word in front
+  FontArt font{.name = "fnt_combo_list_48", .density = kDensity, .line_height = 48};
+  for (const auto& [code, key] : kLetters) {
+    Canvas canvas({.width = 56, .height = 48, .density = kDensity});
+    paint_key(canvas, key, {kBearing, 0}, 46);
+    font.glyphs.push_back({code, cut_out(canvas.image()), 50});
+  }
+  return font;
+}
+
+}  // namespace
+
+void add_fonts(Atlas& atlas) {
+  for (const FontStyle& style : font_styles()) atlas.add_font(bake_font(style));
+  atlas.add_font(bake_key_font());
+}
+
+}  // namespace bake
