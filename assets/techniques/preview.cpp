@@ -15,8 +15,8 @@ struct Backdrop {
   Color ground;
 };
 
-constexpr Backdrop kBackdrops[] = {{rgb(0xa8d4f0), rgb(0x7fae68), rgb(0xb48c58)},
-                                   {rgb(0x141838), rgb(0x383460), rgb(0x544c74)}};
+constexpr Backdrop kBackdrops[] = {{rgb(0xa8d0e0), rgb(0x98bc60), rgb(0xd4bc8c)},
+                                   {rgb(0x202c68), rgb(0x686090), rgb(0x706890)}};
 
 // What a cell shows, measured from the fighter's feet.
 struct Window {

@@ -5,12 +5,12 @@ namespace {
 
 // A ragged star whose upper points are the longest, as if it burned.
 Path blaze(Point centre, double radius, double turn, Random& random) {
-  constexpr int kPoints = 9;
+  constexpr int kPoints = 7;
   Path outline;
   for (int i = 0; i < kPoints; ++i) {
-    const double angle = (i + turn) * kTurn / kPoints;
+    const double angle = (i + turn + random.spread(0.2)) * kTurn / kPoints;
     const double upness = std::max(-std::sin(angle), 0.0);
-    const Point flare{0, -radius * upness * random.between(0.3, 0.9)};
+    const Point flare{0, -radius * upness * random.between(0.4, 1.3)};
     outline.push_back(centre + polar(angle, radius * random.between(1.1, 1.4)) + flare);
     outline.push_back(centre + polar(angle + kTurn / kPoints / 2, radius * 0.85));
   }
@@ -51,9 +51,8 @@ void charged_fist(Energy& energy, Point fist, double radius, double time) {
   constexpr int kChips = 3;
   Random random = flicker(13, static_cast<int>(time * 60));
   energy.shine(fist, radius * 2.4, radius * 2.4);
-  energy.plate(blaze(fist, radius, random.unit(), random), radius * 0.3, kLightHeat * 1.3);
-  // Cooler in the middle, where the gauntlet should show through.
-  energy.cool([&](Energy& hollow) { hollow.ball(fist, radius * 0.75, 0.75); });
+  energy.plate(blaze(fist, radius, random.unit(), random), radius * 0.35, kBodyHeat * 1.2);
+  energy.plate(blaze(fist, radius * 0.68, random.unit(), random), radius * 0.4, kCoreHeat * 0.9);
   energy.in_front([&](Energy& front) {
     for (int i = 0; i < kChips; ++i) {
       const double angle = (i + time) * kTurn / kChips;
@@ -70,6 +69,21 @@ void flying_fist(Energy& energy, Point fist, double radius, double heading, Rand
   energy.plate(placed(bow, fist, radius, heading), radius * 0.2, kCoreHeat);
   energy.ball(fist, radius * 0.85, 1.5);
   energy.shine(fist, radius * 2.4, radius * 2.4);
+}
+
+void shock(Energy& energy, Point fist, double heading, double reach, double age, Random& random) {
+  const Burst spikes{fist, reach * 0.75 * age * age,    reach * (0.7 + 0.3 * age),
+                     7,    reach * (0.26 - 0.14 * age), heading,
+                     2.2};
+  crystal_burst(energy, spikes, random);
+  const Orbit hoop{fist + polar(heading, 12 * age), reach * (0.4 + 0.3 * age), 0.28, heading + kUp};
+  energy.streak(hoop.path(-1.2, 5.6), 5 - 3 * age, 1.2);
+  glint(energy, fist, reach * 0.42 * (1 - age), heading + age);
+}
+
+void punch(Energy& energy, Point fist, double reach, Random& random) {
+  wake(energy, {fist, 34, 18, 4}, random);
+  shock(energy, fist + Point{4, 0}, random.spread(0.35), reach, 0.15, random);
 }
 
 void draw_from_ground(Energy& energy, Point goal, double reach, double time) {

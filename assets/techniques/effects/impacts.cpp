@@ -11,7 +11,7 @@ namespace {
 constexpr Element kHit{rgb(0xf06418), rgb(0xffb838), rgb(0xfff0a0), kWhite, rgb(0xff8820, 0.7), 1};
 constexpr Element kGuard{rgb(0x3068d0), rgb(0x78c0ff), rgb(0xd0f0ff), kWhite, rgb(0x58a0ff, 0.9), 2};
 // Only ever added to the scene: next to no blue, or the day's sky would bleach it.
-constexpr Element kBlast{rgb(0xb01400), rgb(0xf85000), rgb(0xffa410), rgb(0xfff0b0), rgb(0xd02800, 0.9), 4};
+constexpr Element kBlast{rgb(0xb01400), rgb(0xf04800), rgb(0xff9c00), rgb(0xfff0b0), rgb(0xd02800, 0.9), 4};
 constexpr Element kMending{rgb(0x1c8c44), rgb(0x58d864), rgb(0xc0f8a0), kWhite, rgb(0x50e070, 0.8), 1};
 
 // Thirty-two start from one point, each turned its own way: they make a star, which then flies apart.
@@ -67,10 +67,12 @@ void fire_billows(Energy& energy, Point centre, double reach, int count, double 
   for (int i = 0; i < count; ++i) {
     const double angle = (i * 3 % count + random.spread(0.3)) * kTurn / count;
     const Point place = centre + polar(angle, reach * random.between(0.8, 1));
-    const double radius = (5 + reach * 0.3) * random.between(0.8, 1.25);
+    const double radius = (6 + reach * 0.3) * random.between(0.7, 1.35);
     energy.in_front([&](Energy& billow) {
-      billow.plate(circle(place, radius), radius * 0.3, heat * 0.45);
-      billow.ball(place + polar(angle, radius * 0.22), radius * 0.75, heat * 1.3);
+      billow.plate(circle(place, radius), radius * 0.25, heat * 0.5);
+      billow.plate(circle(place + polar(angle, radius * 0.2), radius * 0.8), radius * 0.35, heat);
+      billow.cool(
+          [&](Energy& shade) { shade.ball(place - polar(angle, radius * 0.7), radius * 1.2, heat * 0.6); });
     });
   }
 }
@@ -82,14 +84,14 @@ void explosion(Energy& energy, int frame) {
   const double age = frame / 5.0;
   const Point centre{4 + 6 * age, -10 * age * age};
   Random random(11);
-  fire_billows(energy, centre, reach, 10, 1.15 - 0.5 * age, random);
+  fire_billows(energy, centre, reach, 10, 1.1 - 0.45 * age, random);
   fire_billows(energy, centre, reach * 0.5, 5, 1.3 - 0.6 * age, random);
-  energy.ball(centre, 26 - 34 * age, 2);
-  energy.ripple({.length = 8, .width = 8, .heading = kUp, .time = age / 3, .seed = 2}, 1.6);
+  energy.ball(centre, frame < 3 ? 20 : 0, 2);
+  energy.ripple({.length = 8, .width = 8, .heading = kUp, .time = age / 3, .seed = 2}, 2.2);
   if (frame > 2)
     energy.cool([&](Energy& hole) { hole.ball(centre + Point{0, 6}, reach * (age * 1.1 + 0.1), 2); });
   dissolve(energy, 0.32 * age * age, 9);
-  if (frame < 4) burst(energy, {centre, 18.0 * frame, 46.0 + 8 * frame, 14, 9.0 - 2 * frame}, random);
+  if (frame < 4) burst(energy, {centre, 18.0 * frame, 52.0 + 6 * frame, 14, 11.0 - 2.5 * frame}, random);
   energy.shine(centre, 62, 62, 0.6 * (1 - age));
 }
 
@@ -123,7 +125,7 @@ Pictures impact_pictures() {
       {"spr_sfx_explosion_left",
        508,
        6,
-       reaching(76, 84, 90, 80, 1),
+       reaching(80, 88, 92, 84, 1),
        glowing(kBlast, explosion),
        {{{-30, -48}}},
        kAdded},

@@ -12,8 +12,8 @@ namespace {
 enum Tone { kOutline, kDeep, kShade, kBase, kLit, kCrust, kTones };
 
 constexpr std::array<std::uint32_t, kTones> kStageTones[] = {
-    {0x2e1c14, 0x573620, 0x7c5230, 0xa47644, 0xc89c60, 0xe4c48c},  // the training field
-    {0x16142c, 0x302a50, 0x4a426c, 0x6c608c, 0x9488ac, 0xbcb4d0},  // the desert at night
+    {0x382418, 0x644428, 0x8c683c, 0xb08c58, 0xccac78, 0xe8d4a4},  // the training field
+    {0x1c1834, 0x38325c, 0x504874, 0x706890, 0x9088ac, 0xb4acd0},  // the desert at night
 };
 
 constexpr Color tone(Tone which) {

@@ -2,13 +2,13 @@
 
 #include "techniques/brushes/elements.h"
 #include "techniques/brushes/motifs.h"
+#include "techniques/moves/hands.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
 namespace {
 
 constexpr Point kJetPlace{52, -45};
-constexpr Point kPalm = Point{24, -44} - kJetPlace;
 
 // The waiting flame shows this frame whichever way the fighter faces, so it has no direction.
 void embers(Energy& energy) {
@@ -29,19 +29,21 @@ void jet(Energy& energy, int frame) {
   if (frame == 0) return embers(energy);
   const auto [from, to, burnt] = kStages[frame - 1];
   Random random = flicker(8, frame);
-  const auto axis = [&](double distance) { return kPalm + Point{distance, -distance * distance * 0.0012}; };
-  energy.streak(sampled(16, [&](double t) { return axis(std::lerp(from, to, t)); }), 10 + to * 0.3, 1.7,
-                0.62);
+  const Point palms = veyl_hands("attack_combo_6", 6).between() - kJetPlace;
+  const auto axis = [&](double distance) { return palms + Point{distance, -distance * distance * 0.0012}; };
+  energy.streak(sampled(16, [&](double t) { return axis(std::lerp(from, to, t)); }), 12 + to * 0.36, 1.45,
+                0.6);
   for (int i = 0; i < kTongues; ++i) {
     const double distance = std::lerp(from, to, 0.05 + 0.68 * i / kTongues);
     const double side = (i % 2 == 0 ? 1 : -1) * random.between(0.4, 1);
-    tongue(energy, {.root = axis(distance) + Point{0, side * distance * 0.16},
-                    .heading = side * 0.55 - distance * 0.005,
+    tongue(energy, {.root = axis(distance) + Point{0, side * distance * 0.22},
+                    .heading = side * 0.75 - distance * 0.005,
                     .length = 12 + distance * 0.36,
                     .width = 4 + distance * 0.2,
                     .wave = random.unit(),
                     .heat = 0.95});
   }
+  energy.ball(palms + Point{3, 0}, 9 - from, 1.6);
   const double time = frame / 5.0;
   energy.ripple({.length = 13, .width = 13, .time = time, .seed = 4}, 2.4);
   energy.erode({.length = 15, .width = 7, .time = time, .seed = 5, .eddies_per_loop = 4}, 0.3 + 1.7 * burnt);
@@ -80,7 +82,7 @@ void fireball(Energy& energy, int frame) {
 Pictures embrel_phases() {
   constexpr Element kFlame = drawn_twice(kFire);
   return {
-      {"embrel_attack", 311, 8, reaching(40, 56, 76, 44), glowing(kFlame, jet), {{kJetPlace}}, kBlazing},
+      {"embrel_attack", 311, 8, reaching(40, 60, 90, 44), glowing(kFlame, jet), {{kJetPlace}}, kBlazing},
       {"embrel_blazorb_no_jutsu_attack",
        343,
        7,

@@ -1,7 +1,8 @@
-// Veyl's duelling blade of lightning. Points are measured from the fighter's feet.
+// Veyl's duelling blade of lightning.
 
 #include "techniques/brushes/bolts.h"
 #include "techniques/brushes/elements.h"
+#include "techniques/moves/hands.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
@@ -13,17 +14,16 @@ constexpr Point kRunPlace{-56, -54};
 constexpr Point kDrawnBackPlace{-34, -38};
 constexpr Point kThrustPlace{-56, -64};
 
-// Where the hand is.
-constexpr Point kCastHand{-14, -34};
-constexpr Point kRunHand{-18, -36};
-constexpr Point kDrawnBackHand{-16, -42};
-constexpr Point kThrustHand{28, -43};
+Point thrusting_hand() {
+  return veyl_hands("special_move_1_attack_loop", 0).near - kThrustPlace;
+}
 
 // A straight blade with a hilt of ball lightning and an arc winding along it.
 void blade(Energy& energy, Point hand, double heading, double reach, Random& random) {
   const Point tip = hand + polar(heading, reach);
-  energy.plate(placed({{0, 0}, {reach * 0.22, -3.8}, {reach, 0}, {reach * 0.22, 3.8}}, hand, 1, heading), 3,
-               1.4);
+  const double edge = 2 + reach * 0.05;
+  energy.plate(placed({{0, 0}, {reach * 0.3, -edge}, {reach, 0}, {reach * 0.3, edge}}, hand, 1, heading),
+               edge * 0.8, 1.5);
   bolt(energy, {hand, tip}, {.width = 2.2, .kink = 10, .forks = 1}, random);
   ball_lightning(energy, hand, 4.6, random);
 }
@@ -31,9 +31,9 @@ void blade(Energy& energy, Point hand, double heading, double reach, Random& ran
 // A spark is drawn out into the blade over five frames; the last three are a loop.
 void cast(Energy& energy, int frame) {
   Random random = flicker(10, frame);
-  const Point hand = kCastHand - kCastPlace;
+  const Point hand = veyl_hands("special_move_1_cast", 0).near - kCastPlace;
   if (frame < 2) return ball_lightning(energy, hand, 2.6 + 1.6 * frame, random);
-  blade(energy, hand, 2.75, std::min(frame * 9, 44), random);
+  blade(energy, hand, 2.85, std::min(frame * 11, 54), random);
   if (frame < 4) return;
   const Point strike{hand.x + random.between(-30, 8), -kCastPlace.y};
   bolt(energy, {hand, strike}, {.width = 2.6, .forks = 1}, random);
@@ -42,43 +42,42 @@ void cast(Energy& energy, int frame) {
 
 void run(Energy& energy, int frame) {
   Random random = flicker(11, frame);
-  const Point hand = kRunHand - kRunPlace;
-  blade(energy, hand, 2.95, 46, random);
+  const Point hand = veyl_hands("special_move_1_run", 1).near - kRunPlace;
+  blade(energy, hand, 3, 56, random);
   for (const double sag : {-8, 14}) {
-    bolt(energy, {hand, hand + Point{-66, sag}}, {.width = 2.6, .kink = 11, .forks = 1}, random);
+    bolt(energy, {hand, hand + Point{-66, sag}}, {.width = 3.2, .kink = 11, .forks = 1}, random);
   }
 }
 
-// The blade runs its target through, and sparks spray from the far side.
-void thrust(Energy& energy, double reach, Random& random) {
-  const Point hand = kThrustHand - kThrustPlace;
-  blade(energy, hand, 0, reach, random);
-  crackle(energy, {hand + Point{20, 0}, 4, 40, 4, 3, 0, 2.2}, random);
-  energy.streak(Orbit{hand + Point{random.between(2, 10), 0}, random.between(15, 21), 0.28, kUp}.path(-1, 5),
-                2.6, 1.3);
+// The blade runs its target through, and sparks spray from the far side. It is drawn behind both fighters,
+// so it has to be long. Its three phases share their flickers, and with them their texels.
+void thrust(Energy& energy, int beat) {
+  Random random = flicker(13, beat);
+  const Point hand = thrusting_hand();
+  blade(energy, hand, 0, 78 + beat % 2 * 6, random);
+  crackle(energy, {hand + Point{8, 0}, 4, 54, 5, 4, 0, 2.8}, random);
+  const Orbit hoop{hand + Point{26 + 8.0 * beat, 0}, 24 - 2.5 * beat, 0.25, kUp};
+  energy.streak(hoop.path(-1, 5.2), 3.2, 1.4);
 }
 
 void attack_start(Energy& energy, int frame) {
   Random random = flicker(12, frame);
-  if (frame == 0) return blade(energy, kDrawnBackHand - kDrawnBackPlace, 0, 44, random);
-  if (frame == 1) wake(energy, {kThrustHand - kThrustPlace, 56, 22, 5}, random);
-  thrust(energy, frame == 1 ? 72 : 62, random);
-}
-
-void attack_loop(Energy& energy, int frame) {
-  Random random = flicker(13, frame);
-  thrust(energy, 62 + frame % 2 * 5, random);
+  if (frame == 0) {
+    return blade(energy, veyl_hands("special_move_1_attack_start", 0).near - kDrawnBackPlace, 0, 58, random);
+  }
+  if (frame == 1) wake(energy, {thrusting_hand(), 80, 34, 6}, random);
+  thrust(energy, frame);
 }
 
 // The blade flares, then shatters.
 void attack_finish(Energy& energy, int frame) {
   constexpr int kShatterFrame = 4;
   Random random = flicker(14, frame);
-  if (frame < kShatterFrame) return thrust(energy, 64 + 3 * frame, random);
+  if (frame < kShatterFrame) return thrust(energy, frame);
   const double age = (frame - kShatterFrame) / 2.0;
-  const Point wound = kThrustHand - kThrustPlace + Point{22, 0};
-  if (frame == kShatterFrame) glint(energy, wound, 30);
-  burst(energy, {wound, 6 + 26 * age, 36 + 8 * age, 10, 4.5 - 2 * age}, random);
+  const Point wound = thrusting_hand() + Point{20, 0};
+  if (frame == kShatterFrame) glint(energy, wound, 44);
+  burst(energy, {wound, 6 + 26 * age, 42 + 6 * age, 10, 6 - 3 * age}, random);
   crackle(energy, {wound, 4 + 20 * age, 42, 5, 3.2 - 1.4 * age}, random);
 }
 
@@ -95,13 +94,13 @@ Pictures skarn_phases() {
                    staging,
                    kBlazing};
   };
-  constexpr Format kThrust = reaching(10, 36, 170, 78);
+  constexpr Format kThrust = reaching(10, 48, 190, 90);
   const Staging thrusting{{kThrustPlace}, true};
   return {
-      phase("cast", 313, 8, reaching(40, 50, 80, 62), cast, {{kCastPlace}}),
-      phase("run", 315, 5, reaching(50, 30, 110, 60), run, {{kRunPlace}, true}),
+      phase("cast", 313, 8, reaching(52, 50, 80, 66), cast, {{kCastPlace}}),
+      phase("run", 315, 5, reaching(60, 30, 110, 66, 1), run, {{kRunPlace}, true}),
       phase("attack_start", 317, 5, kThrust, attack_start, {{kDrawnBackPlace, kThrustPlace}, true}),
-      phase("attack_loop", 319, 5, kThrust, attack_loop, thrusting),
+      phase("attack_loop", 319, 5, kThrust, thrust, thrusting),
       phase("attack_finish", 321, 7, kThrust, attack_finish, thrusting),
   };
 }

@@ -1,21 +1,14 @@
-// Ilvra's three blows: a punch, an uppercut, and a hammer blow from the air.
+// Ilvra's great move: a flurry, an uppercut, and a hammer blow from the air.
 
 #include "techniques/brushes/earth.h"
 #include "techniques/brushes/elements.h"
+#include "techniques/moves/hands.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
 namespace {
 
 constexpr Point kRunPlace{18, 0};
-
-// Where the fists are, from the fighter's feet.
-constexpr Point kCastFists[] = {{-14, -40}, {14, -42}};
-constexpr Point kRunFist{-12, -44};
-constexpr Point kDrawnBack{-14, -46};
-constexpr Point kPunch{32, -42};
-constexpr Point kUppercut[] = {{10, -22}, {24, -36}, {24, -66}, {20, -76}};
-constexpr Point kHammer[] = {{4, -66}, {-4, -76}, {-10, -76}, {14, -68}, {30, -26}};
 
 void cast(Energy& energy, int frame) {
   const double power = frame / 10.0;
@@ -25,36 +18,24 @@ void cast(Energy& energy, int frame) {
     crystal_burst(energy, {{side * 34, 3}, 0, 8 + 22 * power, 3, 4 + 5 * power, kUp + side * 0.3, 1.4},
                   steady);
   }
-  for (const Point fist : kCastFists) charged_fist(energy, fist, 3.5 + 6 * power, frame / 6.0);
+  const auto [near, far] = ilvra_hands("special_move_3_cast", frame);
+  charged_fist(energy, far, 3 + 5 * power, frame / 6.0 + 0.5);
+  charged_fist(energy, near, 3.5 + 6 * power, frame / 6.0);
 }
 
 void run(Energy& energy, int frame) {
   Random random = flicker(51, frame);
-  const Point fist = kRunFist - kRunPlace;
-  wake(energy, {{-14, -34}, 70, 60, 7}, random);
-  const double flare = frame % 2 * 4;
-  energy.plate(
-      {{-22 - flare, -74}, {4, -60}, {16, -36}, {4, -12}, {-22 - flare, 0}, {1, -16}, {9, -36}, {1, -56}},
-      2.4, kCoreHeat);
-  charged_fist(energy, fist, 11, frame / 6.0);
-}
-
-// Spikes and a hoop of shock that go on in the direction of a blow; `age` runs from 0 to 1.
-void shock(Energy& energy, Point fist, double heading, double reach, double age) {
-  Random steady(52);
-  crystal_burst(energy,
-                {fist, reach * 0.75 * age * age, reach * (0.7 + 0.3 * age), 7, 13 - 7 * age, heading, 2},
-                steady);
-  const Orbit hoop{fist + polar(heading, 12 * age), reach * (0.38 + 0.35 * age), 0.28, heading + kUp};
-  energy.streak(hoop.path(-1.2, 5.6), 5 - 3.4 * age, 1.2);
-  glint(energy, fist, 22 * (1 - age), heading + age);
+  wake(energy, {{-14, -32}, 70, 56, 7}, random);
+  flying_fist(energy, ilvra_hands("special_move_3_run", frame).leading() - kRunPlace, 13, 0, random);
 }
 
 void attack_start(Energy& energy, int frame) {
-  Random random = flicker(53, frame);
-  if (frame == 0) return charged_fist(energy, kDrawnBack, 12, 0);
-  if (frame == 1) return flying_fist(energy, kPunch, 12, 0, random);
-  shock(energy, kPunch, 0, 50, (frame - 2) / 4.0);
+  constexpr int kLastBlow = 5;
+  Random random = flicker(53, std::min(frame, kLastBlow));
+  const HandPlaces hands = ilvra_hands("special_move_3_attack_start", std::min(frame, kLastBlow));
+  if (frame == 0) return charged_fist(energy, hands.near, 11, 0);
+  if (frame < kLastBlow) return punch(energy, hands.leading(), 30 + 3 * frame, random);
+  shock(energy, hands.leading(), 0, 50, frame == kLastBlow ? 0.2 : 0.8, random);
 }
 
 // A pillar of spikes shoots up with the fist and carries the opponent along.
@@ -69,10 +50,11 @@ void attack_loop(Energy& energy, int frame) {
                 steady);
   broken_ring(energy, {{34, -2}, 12.0 + 5 * frame, 0.16}, 2, 4.5 - 0.5 * frame, 0.2 * frame);
   energy.stop_at_floor(4);
-  if (frame >= std::ssize(kUppercut)) return;
+  if (age > 0) return;
+  const Point fist = ilvra_hands("special_move_3_attack_loop", frame).near;
   energy.in_front([&](Energy& front) {
-    if (frame == 0) return charged_fist(front, kUppercut[0], 10, 0);
-    flying_fist(front, kUppercut[frame], 10, kUp + 0.5 - 0.2 * frame, random);
+    if (frame == 0) return charged_fist(front, fist, 10, 0);
+    flying_fist(front, fist, 10, kUp + 0.5 - 0.2 * frame, random);
   });
 }
 
@@ -80,14 +62,15 @@ void attack_loop(Energy& energy, int frame) {
 void attack_finish(Energy& energy, int frame) {
   constexpr int kLands = 4;
   constexpr double kDownwards = 1.15;
-  Random random = flicker(56, frame);
-  if (frame < kLands - 1) return charged_fist(energy, kHammer[frame], 10 + 2 * frame, frame / 4.0);
-  if (frame <= kLands) {
-    const double sweep = frame == kLands ? 2.5 : 1.2;
-    energy.streak(arc({0, -42}, 36, -2, -2 + sweep), 13, 1.2, 0.8);
+  Random random(56);
+  const Point fists = ilvra_hands("special_move_3_attack_finish", frame).between();
+  if (frame < kLands) return charged_fist(energy, fists, 9 + 2 * frame, frame / 4.0);
+  if (frame == kLands) {
+    energy.streak(arc({6, -40}, 40, -2, 0.5), 15, 1.2, 0.75);
+    return shock(energy, fists, kDownwards, 52, 0.1, random);
   }
-  if (frame < kLands) return flying_fist(energy, kHammer[frame], 12, 0.4, random);
-  shock(energy, kHammer[kLands], kDownwards, 52, frame == kLands ? 0.1 : 0.75);
+  // She holds this frame all the way down.
+  flying_fist(energy, fists, 12, kTurn / 4, random);
 }
 
 }  // namespace
@@ -104,11 +87,11 @@ Pictures vollen_brakka_phases() {
                    kHalfAndHalf};
   };
   return {
-      phase("cast", 480, 11, reaching(66, 90, 66, 20), cast),
-      phase("run", 482, 6, reaching(96, 86, 30, 12, 1), run, kRunPlace),
-      phase("attack_start", 484, 7, reaching(50, 96, 94, 12), attack_start),
-      phase("attack_loop", 486, 6, reaching(24, 120, 84, 26), attack_loop),
-      phase("attack_finish", 488, 6, reaching(60, 116, 92, 36), attack_finish),
+      phase("cast", 480, 11, reaching(66, 96, 66, 20), cast),
+      phase("run", 482, 6, reaching(96, 86, 56, 12, 1), run, kRunPlace),
+      phase("attack_start", 484, 7, reaching(50, 96, 112, 16), attack_start),
+      phase("attack_loop", 486, 6, reaching(40, 120, 84, 34), attack_loop),
+      phase("attack_finish", 488, 6, reaching(64, 124, 100, 40), attack_finish),
   };
 }
 

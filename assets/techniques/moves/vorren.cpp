@@ -65,12 +65,12 @@ void attack_finish(Energy& energy, const Vorren& kind, int frame) {
   } else if (frame < kBurstFrame) {
     grind(energy, kind, 1 + 0.14 * frame, frame / 3.0);
   } else {
-    gust(energy, {.arms = kind.arms}, 20 + kind.radius * 1.3, (frame - kBurstFrame) / 2.0);
+    gust(energy, {.arms = kind.arms}, 20 + kind.radius * 1.45, (frame - kBurstFrame) / 2.0);
   }
 }
 
 void add_phases(Pictures& phases, const Vorren& kind) {
-  const int reach = static_cast<int>(34 + kind.radius * 1.7);
+  const int reach = static_cast<int>(38 + kind.radius * 1.7);
   const Point thrust{kind.thrust_x, -40};
   const bool behind = kind.behind_fighter;
   int number = kind.first_number;
