@@ -17,39 +17,39 @@ Path lumpy(Point centre, double radius, Random& random) {
   });
 }
 
-void paint_billow(Canvas& canvas, const Billow& billow, const CloudTones& tones, Random& random) {
+// As it thins, a billow is bitten into from one side until only a crescent of it is left.
+void paint_billow(Canvas& canvas, const Billow& billow, const Cloud& cloud, const CloudTones& tones, Random& random) {
   const auto [centre, radius] = billow;
+  const Point inward = cloud.source - centre;
+  const double bitten_side = std::atan2(inward.y, inward.x) + random.spread(0.5);
   const Saved saved(canvas);
   clip(canvas, lumpy(centre, radius, random));
   wash(canvas, tones.shade);
   fill(canvas, lumpy(centre + Point{-0.1, -0.28} * radius, radius * 0.95, random), tones.base);
   fill(canvas, lumpy(centre + Point{-0.22, -0.55} * radius, radius * 0.72, random), tones.light);
+  if (cloud.thinning > 0.3) erase(canvas, circle(centre + polar(bitten_side, radius * (1.9 - 1.6 * cloud.thinning)), radius));
 }
 
-// Each billow is bitten into from one side, until only a crescent of it is left.
-void hollow_out(Canvas& canvas, const Cloud& cloud, Random& random) {
-  for (const auto& [centre, radius] : cloud.billows) {
-    const Point inward = cloud.source - centre;
-    const double angle = std::atan2(inward.y, inward.x) + random.spread(0.5);
-    erase(canvas, circle(centre + polar(angle, radius * (1.5 - 1.2 * cloud.thinning)), radius));
-  }
-}
 
-void paint_billows(Canvas& canvas, const Cloud& cloud, const CloudTones& tones) {
-  Random random(cloud.seed);
-  for (const Billow& billow : cloud.billows) paint_billow(canvas, billow, tones, random);
-  if (cloud.thinning > 0) hollow_out(canvas, cloud, random);
-}
 
 }  // namespace
 
 void paint_cloud(Canvas& canvas, const Cloud& cloud, const CloudTones& tones) {
-  const auto billows = [&](Canvas& sheet) { paint_billows(sheet, cloud, tones); };
-  layer(canvas, 0.5, tones.edge.a, [&](Canvas& sheet) {
-    billows(sheet);
+  const Format& format = canvas.format();
+  Canvas billows(format);
+  Random random(cloud.seed);
+  for (const Billow& billow : cloud.billows) paint_billow(billows, billow, cloud, tones, random);
+  const auto draw_at = [&](Canvas& sheet, Point shift) {
+    draw_image(sheet, billows.image(), {shift.x - format.origin_x, shift.y - format.origin_y},
+               format.density);
+  };
+  // The outline is the cloud itself, shifted by a texel each way.
+  layer(canvas, 0, tones.edge.a, [&](Canvas& sheet) {
+    for (const Point shift : {Point{-0.5, 0}, Point{0.5, 0}, Point{0, -0.5}, Point{0, 0.5}})
+      draw_at(sheet, shift);
     tint(sheet, faded(tones.edge, 1 / tones.edge.a));
   });
-  layer(canvas, 0, 1, billows);
+  draw_at(canvas, {});
 }
 
 Cloud wisp(Point centre, double radius, std::uint32_t seed) {

@@ -50,9 +50,9 @@ void crystal_burst(Energy& energy, const Burst& spikes, Random& random) {
 void charged_fist(Energy& energy, Point fist, double radius, double time) {
   constexpr int kChips = 3;
   Random random = flicker(13, static_cast<int>(time * 60));
-  energy.shine(fist, radius * 2.4, radius * 2.4);
-  energy.plate(blaze(fist, radius, random.unit(), random), radius * 0.35, kBodyHeat * 1.2);
-  energy.plate(blaze(fist, radius * 0.68, random.unit(), random), radius * 0.4, kCoreHeat * 0.9);
+  energy.shine(fist, radius * 2, radius * 2, 0.5);
+  energy.plate(blaze(fist, radius, random.unit(), random), radius * 0.25, kLightHeat);
+  energy.plate(blaze(fist, radius * 0.68, random.unit(), random), radius * 0.35, kCoreHeat);
   energy.in_front([&](Energy& front) {
     for (int i = 0; i < kChips; ++i) {
       const double angle = (i + time) * kTurn / kChips;
@@ -62,13 +62,13 @@ void charged_fist(Energy& energy, Point fist, double radius, double time) {
 }
 
 void flying_fist(Energy& energy, Point fist, double radius, double heading, Random& random) {
-  wake(energy, {fist, radius * 5.5, radius * 2.4, 6, heading + kBackward}, random);
-  const double sweep = random.between(1.5, 2.1);
-  const Path bow{{-sweep, -1.6}, {0.7, -1.15}, {1.9, 0}, {0.7, 1.15},
-                 {-sweep, 1.6},  {0.45, 0.8},  {1.1, 0}, {0.45, -0.8}};
-  energy.plate(placed(bow, fist, radius, heading), radius * 0.2, kCoreHeat);
-  energy.ball(fist, radius * 0.85, 1.5);
-  energy.shine(fist, radius * 2.4, radius * 2.4);
+  const Point nose = fist + polar(heading, radius * 1.5);
+  wake(energy, {fist, radius * 5.5, radius * 2.4, 5, heading + kBackward}, random);
+  crystal_burst(energy, {nose, 0, radius * 4.2, 5, radius * 0.8, heading + kBackward, 1.5}, random);
+  energy.in_front([&](Energy& front) {
+    const Path head{{1.7, 0}, {0.5, 0.85}, {-0.9, 1}, {-0.4, 0.35}, {-1.4, 0}, {-0.4, -0.35}, {-0.9, -1}, {0.5, -0.85}};
+    front.plate(placed(head, fist, radius, heading), radius * 0.4, kCoreHeat);
+  });
 }
 
 void shock(Energy& energy, Point fist, double heading, double reach, double age, Random& random) {
@@ -86,12 +86,12 @@ void punch(Energy& energy, Point fist, double reach, Random& random) {
   shock(energy, fist + Point{4, 0}, random.spread(0.35), reach, 0.15, random);
 }
 
-void draw_from_ground(Energy& energy, Point goal, double reach, double time) {
-  constexpr int kCracks = 8;
+void draw_from_ground(Energy& energy, double reach, double height, double time) {
+  constexpr int kCracks = 10;
   Random random(14);
   energy.shine({0, -1}, reach * 1.1, 9, 1);
   for (int i = 0; i < kCracks; ++i) {
-    const Point end = Orbit{{0, -1}, reach * random.between(0.75, 1), 0.16}.at((i + 0.3) * kTurn / kCracks);
+    const Point end = Orbit{{0, -1}, reach * random.between(0.6, 1), 0.16}.at((i + 0.3) * kTurn / kCracks);
     const Path crack = sampled(5, [&](double t) {
       return end * (0.2 + 0.8 * t) + Point{0, random.spread(1.5)};
     });
@@ -99,10 +99,13 @@ void draw_from_ground(Energy& energy, Point goal, double reach, double time) {
         crack, [](double t) { return 3.2 * (1 - t); }, 1.3);
 
     const double age = looped(time + i * 3.0 / kCracks);
-    const Path flight = curve({end, {end.x * 0.95, goal.y * 0.55}, goal});
-    chip(energy, along(flight, age * 0.9), random.between(4, 6.5) * std::min(0.4 + 4 * age, 1.2 - 0.7 * age),
+    const Path flight = curve({end, {end.x * 0.9, -height / 2}, {end.x * 0.7, -height}});
+    // Stones straight in front of the fighter would hide her face.
+    if (std::abs(end.x) < reach * 0.4) continue;
+    chip(energy, along(flight, age), random.between(5.5, 8) * std::min({0.4 + 4 * age, 1.0, 3.3 - 3 * age}),
          i + age * 3);
-    energy.streak(sampled(12, [&](double t) { return along(flight, age * (0.35 + 0.45 * t)); }), 2.2, 1, 0.8);
+    energy.streak(sampled(12, [&](double t) { return along(flight, age * (0.15 + 0.75 * t)); }), 2.8, 1.1,
+                  0.7);
   }
 }
 

@@ -14,7 +14,7 @@ void crystal_burst(Energy& energy, const Burst& spikes, Random& random);
 // A blaze round a gauntlet, with chips of stone circling it; `time` counts their loops.
 void charged_fist(Energy& energy, Point fist, double radius, double time);
 
-// A charged fist with a pointed bow wave, moving along `heading`.
+// A spearhead of light round a fist that flies along `heading`.
 void flying_fist(Energy& energy, Point fist, double radius, double heading, Random& random);
 
 // Spikes and a hoop of shock that go on in the direction of a blow; `age` runs from 0 to 1.
@@ -23,7 +23,7 @@ void shock(Energy& energy, Point fist, double heading, double reach, double age,
 // One straight blow of a flurry, at the moment it lands.
 void punch(Energy& energy, Point fist, double reach, Random& random);
 
-// Cracks of light in the floor round the origin, and chips that rise from them to `goal`.
-void draw_from_ground(Energy& energy, Point goal, double reach, double time);
+// Cracks of light in the floor round the origin, and stones that float up from them.
+void draw_from_ground(Energy& energy, double reach, double height, double time);
 
 }  // namespace bake

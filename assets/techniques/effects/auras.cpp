@@ -14,7 +14,7 @@ constexpr double kChargeFloor = 34;
 // Bright at the edge and clear within, so that the fighter stands out against it.
 constexpr Element kShell{rgb(0xe0faff),       rgb(0x48c0ff, 0.9),  rgb(0x2884f8, 0.6),
                          rgb(0x2868f0, 0.35), rgb(0x1860f8, 0.75), 3};
-constexpr Element kSeal{rgb(0x1840c8), rgb(0x48a0ff), rgb(0xb8e8ff), kWhite, rgb(0x2060f8), 2};
+constexpr Element kSeal{rgb(0x1060e0), rgb(0x48c0ff), rgb(0xc0f4ff), kWhite, rgb(0x1078ff), 2};
 
 double time_of(int frame) {
   return static_cast<double>(frame) / kFrames;
@@ -74,12 +74,13 @@ void charge_back(Canvas& canvas, int frame) {
 }
 
 // Serves both auras, which hold it at different heights, so nothing in it marks the floor.
+// The middle ones stay below the face.
 void rising_wisps(Energy& energy, int frame) {
   constexpr int kWisps = 7;
   for (int i = 0; i < kWisps; ++i) {
     const double age = looped(time_of(frame) + i * 3.0 / kWisps);
     const double x = (i - 3) * 7.5;
-    tongue(energy, {.root = {x * (1 - 0.25 * age), 4 - 44 * age},
+    tongue(energy, {.root = {x * (1 - 0.25 * age), 6 - (16 + 10 * std::abs(i - 3)) * age},
                     .length = 14 + 16 * swell(age),
                     .width = 4.4 * swell(age),
                     .wave = age + 0.37 * i,
@@ -91,7 +92,7 @@ void rising_wisps(Energy& energy, int frame) {
 void seal_wheel(Energy& energy, const Orbit& rim, double time) {
   constexpr int kPairs = 8;
   const auto at = [&](double depth, double angle) { return mix(rim.at(angle), rim.centre, depth); };
-  wire(energy, rim.path(), 2, 1.1);
+  wire(energy, rim.path(), 2.4, 1.4);
   wire(energy, Orbit{rim.centre, rim.radius * 0.74, rim.squash}.path(), 1.4, 0.9);
   for (int i = 0; i < kPairs; ++i) {
     const double angle = (i + time) * kTurn / kPairs;
@@ -118,7 +119,7 @@ void seal_back(Energy& energy, int frame) {
 }
 
 void jutsu_back(Canvas& canvas, int frame) {
-  glow(canvas, {4, -46}, 46, 52, rgb(0x1838b0, 0.65));
+  glow(canvas, {4, -48}, 52, 52, rgb(0x0c2078, 0.8));
   glowing(kSeal, seal_back)(canvas, frame);
 }
 
@@ -157,7 +158,7 @@ Pictures aura_pictures() {
       {"spr_sfx_jutsu_charge_back",
        500,
        kFrames,
-       reaching(48, 128, 56, 14),
+       reaching(52, 128, 60, 14),
        jutsu_back,
        {{{-4, 0}}, true},
        {0.8}},

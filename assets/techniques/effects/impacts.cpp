@@ -8,27 +8,25 @@
 namespace bake {
 namespace {
 
-constexpr Element kHit{rgb(0xf06418), rgb(0xffb838), rgb(0xfff0a0), kWhite, rgb(0xff8820, 0.7), 1};
+constexpr Element kHit{rgb(0xe85808), rgb(0xffc030), rgb(0xfff8c0), kWhite, rgb(0xff9820, 0.35), 0.5};
+constexpr Element kEmber{rgb(0xff6008), rgb(0xffb020), rgb(0xffe468), rgb(0xfffce0), rgb(0xff6810, 0.8), 1};
 constexpr Element kGuard{rgb(0x3068d0), rgb(0x78c0ff), rgb(0xd0f0ff), kWhite, rgb(0x58a0ff, 0.9), 2};
 // Only ever added to the scene: next to no blue, or the day's sky would bleach it.
 constexpr Element kBlast{rgb(0xb01400), rgb(0xf04800), rgb(0xff9c00), rgb(0xfff0b0), rgb(0xd02800, 0.9), 4};
 constexpr Element kMending{rgb(0x1c8c44), rgb(0x58d864), rgb(0xc0f8a0), kWhite, rgb(0x50e070, 0.8), 1};
 
-// Thirty-two start from one point, each turned its own way: they make a star, which then flies apart.
+// Thirty-two start from one point, each turned its own way, and some moves hit on every step. So they are
+// thin and leave the middle clear, where the technique is.
 void hit_spark(Energy& energy, int frame) {
   struct Needle {
     double tail;
     double tip;
     double width;
   };
-  constexpr Needle kNeedles[] = {{0, 22, 3.2}, {0, 15, 3.6}, {2, 18, 2},
-                                 {0, 10, 2.6}, {4, 11, 1.8}, {3, 7, 2.4}};
-  if (frame == std::ssize(kNeedles)) {
-    glint(energy, {5, 0}, 4);
-    return;
-  }
+  constexpr Needle kNeedles[] = {{2, 32, 3.6}, {7, 23, 2.8}, {13, 22, 1.8}, {17, 22, 1.7}, {11, 14, 1.6}, {22, 24, 1.6}};
+  if (frame == std::ssize(kNeedles)) return glint(energy, {17, 0}, 3.6);
   const auto [tail, tip, width] = kNeedles[frame];
-  energy.streak({{tail, 0}, {tip, 0}}, width, 1.5, 0.35);
+  energy.streak({{tail, 0}, {tip, 0}}, width, 1.7, 0.55);
 }
 
 // The game places it above the head; the guard is lower and further forward.
@@ -49,11 +47,9 @@ void block_flash(Energy& energy, int frame) {
 }
 
 void fire_spark(Energy& energy, int frame) {
-  tongue(energy, {.root = {0, 3},
-                  .length = 10 - 2.5 * frame,
-                  .width = 4 - 0.8 * frame,
-                  .wave = 0.4 * frame,
-                  .heat = 1.1});
+  if (frame == 0) return energy.ball({}, 1, 1.2);
+  const Path flake = curve({{0, -3}, {0.7, -1}, {-0.4, 1}, {0, 3}});
+  energy.streak(placed(flake, {}, 0.3 + 0.45 * frame, frame - 1.6), 1.9, 1.3);
 }
 
 void discharge(Energy& energy, int frame) {
@@ -66,7 +62,7 @@ void discharge(Energy& energy, int frame) {
 void fire_billows(Energy& energy, Point centre, double reach, int count, double heat, Random& random) {
   for (int i = 0; i < count; ++i) {
     const double angle = (i * 3 % count + random.spread(0.3)) * kTurn / count;
-    const Point place = centre + polar(angle, reach * random.between(0.8, 1));
+    const Point place = centre + polar(angle, reach * random.between(0.65, 1.1));
     const double radius = (6 + reach * 0.3) * random.between(0.7, 1.35);
     energy.in_front([&](Energy& billow) {
       billow.plate(circle(place, radius), radius * 0.25, heat * 0.5);
@@ -85,8 +81,8 @@ void explosion(Energy& energy, int frame) {
   const Point centre{4 + 6 * age, -10 * age * age};
   Random random(11);
   fire_billows(energy, centre, reach, 10, 1.1 - 0.45 * age, random);
-  fire_billows(energy, centre, reach * 0.5, 5, 1.3 - 0.6 * age, random);
-  energy.ball(centre, frame < 3 ? 20 : 0, 2);
+  fire_billows(energy, centre, reach * 0.4, 4, 1.5 - 0.8 * age, random);
+  if (frame < 2) energy.ball(centre, 20, 2);
   energy.ripple({.length = 8, .width = 8, .heading = kUp, .time = age / 3, .seed = 2}, 2.2);
   if (frame > 2)
     energy.cool([&](Energy& hole) { hole.ball(centre + Point{0, 6}, reach * (age * 1.1 + 0.1), 2); });
@@ -111,9 +107,9 @@ void healing_mote(Energy& energy, int frame) {
 
 Pictures impact_pictures() {
   return {
-      {"spr_sfx_hit_effect", 501, 7, reaching(6, 9, 28, 9), glowing(kHit, hit_spark), {{{2, -40}}}},
+      {"spr_sfx_hit_effect", 501, 7, reaching(4, 9, 36, 9), glowing(kHit, hit_spark), {{{2, -40}}}},
       {"spr_sfx_block_effect", 502, 6, reaching(16, 14, 58, 76), glowing(kGuard, block_flash), {{{6, -72}}}},
-      {"spr_sfx_fire_sparks", 506, 3, around(12), glowing(with_halo(kFire, 1), fire_spark), {{{22, -40}}}},
+      {"spr_sfx_fire_sparks", 506, 3, around(12), glowing(kEmber, fire_spark), {{{22, -40}}}},
       {"spr_sfx_lightning_discharges",
        507,
        11,

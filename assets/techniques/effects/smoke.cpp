@@ -8,28 +8,25 @@
 namespace bake {
 namespace {
 
-constexpr CloudTones kSmoke{rgb(0x606c94), rgb(0xa8b4d0), rgb(0xdde3f0), kWhite};
+constexpr CloudTones kSmoke{rgb(0x606c94, 0.8), rgb(0xa8b4d0), rgb(0xdde3f0), kWhite};
 constexpr CloudTones kSoot{rgb(0x140c10, 0.6), rgb(0x20181c), rgb(0x342a2c), rgb(0x4c3e3c)};
-constexpr CloudTones kDust{rgb(0x806848, 0.8), rgb(0xb8a080), rgb(0xdcc8a4), rgb(0xf2e6c8)};
+constexpr CloudTones kDust{rgb(0x70583c, 0.85), rgb(0xb49c80), rgb(0xece0c8), rgb(0xfffaec)};
 
 // A fighter's own box: a puff made at a fighter's feet touches the floor just when the fighter does.
 constexpr Mask kPuffMask{-16, -64, 15, -1};
 
-// A ring of billows round a heap of larger ones, big enough to hide a fighter.
+// Clumps of billows, big enough together to hide a fighter. They drift apart and shrink as the puff thins.
 Cloud puff(Point centre, double size, double thinning) {
-  constexpr int kOuter = 10;
-  Random random(4);
-  Cloud cloud{.seed = 9, .thinning = thinning, .source = centre};
-  const auto add = [&](double angle, double distance, double radius) {
-    const Point offset = polar(angle, distance * size);
-    cloud.billows.push_back({centre + Point{offset.x * 0.8, offset.y}, radius * size * (1 - 0.4 * thinning)});
-  };
-  for (int i = 0; i < kOuter; ++i) {
-    const double distance = random.between(23, 29);
-    add(kUp + i * kTurn / kOuter, distance, random.between(8.5, 13));
+  constexpr Billow kClumps[] = {{{-7, -25}, 15}, {{14, -17}, 13}, {{-20, -6}, 13}, {{20, 4}, 14},
+                                {{-15, 15}, 15}, {{8, 21}, 14}, {{-2, -6}, 18}, {{3, 6}, 13}};
+  Cloud cloud{.seed = 9, .thinning = thinning, .source = centre + Point{0, 12}};
+  std::uint32_t seed = 60;
+  for (const auto& [offset, radius] : kClumps) {
+    const bool middle = length(offset) < 10;
+    const double shrunk = 1 - thinning * (middle ? 1.3 : 0.45);
+    const Cloud clump = wisp(centre + offset * size, radius * std::min(size, 1.05) * shrunk * 1.25, ++seed);
+    if (shrunk > 0.3) cloud.billows.insert(cloud.billows.end(), clump.billows.begin(), clump.billows.end());
   }
-  if (thinning > 0) return cloud;
-  for (int i = 0; i < 4; ++i) add(kUp - 0.4 + i * 1.7, 11, 15);
   return cloud;
 }
 
@@ -59,8 +56,8 @@ void pop_lines(Canvas& canvas, Point centre) {
 }
 
 void ground_smoke(Canvas& canvas, int frame) {
-  constexpr double kSizes[] = {0.72, 1, 1.1, 1.17, 1.22};
-  constexpr double kThinning[] = {0, 0, 0.2, 0.62, 0.92};
+  constexpr double kSizes[] = {0.72, 1, 1.15, 1.27, 1.35};
+  constexpr double kThinning[] = {0, 0, 0.2, 0.55, 0.85};
   const Point centre{0, -29.0 - 4 * frame};
   if (frame == 0) pop_lines(canvas, centre);
   paint_cloud(canvas, puff(centre, kSizes[frame], kThinning[frame]), kSmoke);
@@ -68,18 +65,18 @@ void ground_smoke(Canvas& canvas, int frame) {
 }
 
 void air_smoke(Canvas& canvas, int frame) {
-  constexpr double kSizes[] = {0.8, 1.05, 1.18};
-  constexpr double kThinning[] = {0, 0.05, 0.8};
+  constexpr double kSizes[] = {0.8, 1.08, 1.28};
+  constexpr double kThinning[] = {0, 0, 0.6};
   constexpr Point kCentre{0, -26};
   if (frame == 0) pop_lines(canvas, kCentre);
   paint_cloud(canvas, puff(kCentre, kSizes[frame], kThinning[frame]), kSmoke);
 }
 
-// Dozens overlap and turn every way, so they are kept soft.
+// Dozens overlap and turn every way, so they have no strong outline.
 Atlas::Painter drifting(const CloudTones& tones, double radius, double opacity) {
   return [=](Canvas& canvas, int frame) {
     const Cloud cloud = wisp({}, radius * (1 - 0.12 * frame), 20 + frame);
-    layer(canvas, 0.5, opacity, [&](Canvas& sheet) { paint_cloud(sheet, cloud, tones); });
+    layer(canvas, 0, opacity, [&](Canvas& sheet) { paint_cloud(sheet, cloud, tones); });
   };
 }
 
@@ -117,7 +114,12 @@ Pictures smoke_pictures() {
   return {
       {"spr_sfx_smoke_ground", 492, 5, kPuff, ground_smoke, {{{-18, 0}}}, {}, kPuffMask},
       {"spr_sfx_smoke_air", 493, 3, kPuff, air_smoke, {{{-10, -20}}}, {}, kPuffMask},
-      {"spr_sfx_smoke_particles", {}, 5, around(14), drifting(kSmoke, 8, 0.85), {{{24, -50}}}},
+      {"spr_sfx_smoke_particles",
+       {},
+       5,
+       around(14),
+       drifting({faded(kSmoke.shade, 0.5), kSmoke.shade, kSmoke.base, kSmoke.light}, 6.5, 0.95),
+       {{{24, -50}}}},
       {"spr_sfx_explosion_black_smoke_particles", {}, 5, around(18), drifting(kSoot, 12, 0.8), {{{28, -50}}}},
       {"spr_sfx_ground_dust_run_effect", 503, 6, reaching(38, 14, 6, 14), run_dust, {{{0, -8}}, true}},
       {"spr_sfx_ground_dust_jump_effect",

@@ -35,7 +35,7 @@ void finisher(Energy& energy, int frame) {
 void cast(Energy& energy, int frame) {
   constexpr int kCatches = 7;
   const double power = frame / 10.0;
-  draw_from_ground(energy, {-10, -52}, 26 + 16 * std::sqrt(power), frame / 8.0);
+  draw_from_ground(energy, 30 + 12 * std::sqrt(power), 24 + 40 * power, frame / 8.0);
   broken_ring(energy, {{0, -2}, 24 + 18 * std::sqrt(power), 0.15}, 3, 2.4 + 1.6 * power, frame / 4.0);
   if (frame >= kCatches) charged_fist(energy, striking_fist("cast", frame), 2.0 * frame - 9, frame / 6.0);
 }
@@ -54,11 +54,12 @@ void eruption(Energy& energy, double age) {
   const double radius = 50 + 26 * std::sqrt(age);
 
   for (const double side : {-1, 1}) {
-    const Burst fan{{side * 6, 4}, 10 + 48 * age * age, radius + 20, 5, 16 - 7 * age, kUp + side * 0.7, 1.05};
+    const Burst fan{{side * 14, 4}, 10 + 48 * age * age, radius + 14, 5,
+                    16 - 7 * age,   kUp + side * 0.76,   0.95};
     crystal_burst(energy, fan, random);
   }
   burst(energy, {{}, 26 + 34 * age, radius * 0.95, 5, 4 - 2 * age, kUp, 1}, random);
-  energy.shine({0, -22}, radius, 32, 0.8 - 0.6 * age);
+
   broken_ring(energy, {{0, -2}, radius, 0.08}, 2, 5 - 3 * age, 0.3);
   glint(energy, striking_fist("attack_loop", 0), 30 - 50 * age);
   energy.stop_at_floor(4);
@@ -85,7 +86,7 @@ void attack_finish(Energy& energy, int frame) {
 }  // namespace
 
 Pictures brakka_phases() {
-  constexpr Format kDome = reaching(100, 124, 100, 16);
+  constexpr Format kDome = reaching(108, 124, 108, 16);
   // For what is gone within a few steps.
   constexpr Format kFadingDome = reaching(108, 108, 108, 16, 1);
   const Staging at_feet{{{0, 0}}};

@@ -43,7 +43,7 @@ void jet(Energy& energy, int frame) {
                     .wave = random.unit(),
                     .heat = 0.95});
   }
-  energy.ball(palms + Point{3, 0}, 9 - from, 1.6);
+  if (from == 0) energy.streak({axis(-4), axis(to * 0.7)}, 17, 1.5, 0.25);
   const double time = frame / 5.0;
   energy.ripple({.length = 13, .width = 13, .time = time, .seed = 4}, 2.4);
   energy.erode({.length = 15, .width = 7, .time = time, .seed = 5, .eddies_per_loop = 4}, 0.3 + 1.7 * burnt);

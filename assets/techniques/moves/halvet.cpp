@@ -45,7 +45,7 @@ void vines(Energy& energy, int frame) {
 
 void cast(Canvas& canvas, int frame) {
   const double strength = swell((frame + 0.5) / kFrames);
-  glow(canvas, {0, -38}, 38, 50, faded(kHealing.body, 0.45 * strength));
+  glow(canvas, {0, -38}, 32, 46, faded(kHealing.body, 0.3 * strength));
   glow(canvas, {0, -2}, 42, 8, faded(kHealing.light, 0.7 * strength));
   glowing(kHealing, vines)(canvas, frame);
 }

@@ -15,7 +15,7 @@ constexpr int kHatched = 4;
 constexpr double kSkyHeight = 320;  // the top of the view is 296 above the floor
 
 // Only ever added to the scene: little green, or the day's sky would bleach it.
-constexpr Element kThunder{rgb(0x4808b0), rgb(0x8828ff), rgb(0xc090ff), kWhite, rgb(0x7018ff, 1), 5};
+constexpr Element kThunder{rgb(0x4808b0), rgb(0x8828ff), rgb(0xc090ff), kWhite, rgb(0x7018ff), 4};
 
 FalconPose hovering(int beat) {
   constexpr double kLifts[] = {1, 0.5, -1, -0.8, 0.6};
@@ -34,18 +34,6 @@ void cast(Energy& energy, int frame) {
   falcon(energy, hovering(frame - kHatched), random);
 }
 
-// It rears back, then stoops.
-void attack_start(Energy& energy, int frame) {
-  constexpr FalconPose kPoses[] = {{kPerch, 1, -0.5, 1},
-                                   {{0, -44}, 1, -0.75, -0.8},
-                                   {{6, -32}, 1, 0.1, 0.8, 0.5},
-                                   {{0, -30}, 1, 0.6, 0, 1},
-                                   {{12, -20}, 1, 0.1, 0.5, 1}};
-  Random random = flicker(31, frame);
-  const FalconPose& pose = kPoses[frame];
-  if (frame == 3) wake(energy, {pose.centre, 70, 50, 6, pose.pitch + kBackward}, random);
-  falcon(energy, pose, random);
-}
 
 // Ahead of the fighter, so as not to hide him.
 FalconPose striking(int beat) {
@@ -58,6 +46,17 @@ FalconPose striking(int beat) {
 void attack_loop(Energy& energy, int frame) {
   Random random = flicker(30, kHatched + frame);
   falcon(energy, striking(frame), random);
+}
+
+// From hovering it rears back, stoops, and pulls up ahead of the fighter.
+void attack_start(Energy& energy, int frame) {
+  constexpr FalconPose kStoop[] = {{{0, -44}, 1, -0.75, -0.8}, {{6, -32}, 1, 0.1, 0.8, 0.5}, {{0, -30}, 1, 0.6, 0, 1}};
+  if (frame == 0) return cast(energy, kHatched);
+  if (frame > std::ssize(kStoop)) return attack_loop(energy, 4);
+  Random random = flicker(31, frame);
+  const FalconPose& pose = kStoop[frame - 1];
+  if (pose.lift == 0) wake(energy, {pose.centre, 70, 50, 6, pose.pitch + kBackward}, random);
+  falcon(energy, pose, random);
 }
 
 // It throws up its wings and comes apart.
@@ -88,14 +87,14 @@ void thunderbolt(Energy& energy, int frame) {
   constexpr double kWidths[] = {21, 15, 11, 19, 13, 10, 17, 12, 7};
   Random random = flicker(35, frame);
   const double width = kWidths[frame];
-  energy.shine({0, -6}, 56, 26, 1);
+  energy.shine({0, -6}, 44, 26, 1);
   const auto from_sky = [&](double spread) { return Path{{random.spread(spread), -kSkyHeight}, {0, -2}}; };
   bolt(energy, from_sky(10), {.width = width, .kink = 25, .belly = 0.9, .bluntness = 0.8}, random);
   bolt(energy, from_sky(26), {.width = 6, .kink = 19, .forks = 5, .belly = 0.5}, random);
   bolt(energy, from_sky(26), {.width = 4, .kink = 24, .forks = 2, .belly = 0.4}, random);
-  energy.ball({}, 8 + width * 0.7, 1.8);
-  burst(energy, {{}, 4, 30 + width * 1.2, 11, 8, kUp, 3}, random);
-  broken_ring(energy, {{0, -2}, 28.0 + frame % 3 * 12, 0.13}, 3, 5 - frame % 3, frame / 9.0);
+  energy.ball({}, 6 + width * 0.6, 1.5);
+  burst(energy, {{}, 4, 24 + width, 11, 8, kUp, 3}, random);
+  broken_ring(energy, {{0, -2}, 22.0 + frame % 3 * 8, 0.13}, 3, 5 - frame % 3, frame / 9.0);
   energy.stop_at_floor(4);
 }
 

@@ -23,8 +23,9 @@ void cast(Energy& energy, int frame) {
 // A dome of arcs as wide as the move reaches, fed from both hands.
 void cage(Energy& energy, const HandPlaces& hands, double size, double width, Random& random) {
   const Orbit dome{{}, kReach * size, 1.3};
-  energy.shine({0, -34}, dome.radius * 1.15, 48, width * 0.08);
+
   for (const auto& [side, hand] : {std::pair(-1, hands.near), std::pair(1, hands.far)}) {
+    energy.shine({side * dome.radius * 0.7, -30}, 30, 40, width * 0.07);
     const Point foot{side * dome.radius, 0};
     const Point landing = foot * random.between(0.45, 0.8);
     const Bolt feeder{.width = width * 0.75, .kink = 9, .forks = 1, .belly = 0.3, .bluntness = 0.6};

@@ -49,15 +49,22 @@ void run(Energy& energy, int frame) {
   }
 }
 
-// The blade runs its target through, and sparks spray from the far side. It is drawn behind both fighters,
-// so it has to be long. Its three phases share their flickers, and with them their texels.
+// The blade runs its target through. It is drawn behind both fighters, so most of what shows is the arcs that
+// fan out round them. Its three phases share their flickers, and with them their texels.
 void thrust(Energy& energy, int beat) {
   Random random = flicker(13, beat);
   const Point hand = thrusting_hand();
-  blade(energy, hand, 0, 78 + beat % 2 * 6, random);
-  crackle(energy, {hand + Point{8, 0}, 4, 54, 5, 4, 0, 2.8}, random);
-  const Orbit hoop{hand + Point{26 + 8.0 * beat, 0}, 24 - 2.5 * beat, 0.25, kUp};
-  energy.streak(hoop.path(-1, 5.2), 3.2, 1.4);
+  energy.shine(hand, 50, 42);
+  blade(energy, hand, 0, 84 + beat % 2 * 6, random);
+  ball_lightning(energy, hand, 9, random);
+  crackle(energy, {hand, 6, 62, 4, 5.5, -0.2, 2.6}, random);
+  for (const double side : {-1, 1}) {
+    const Path recoil =
+        curve({{}, {-14, side * 22}, {random.between(-66, -44), side * random.between(28, 40)}});
+    bolt(energy, placed(recoil, hand), {.width = 5, .kink = 10, .forks = 1}, random);
+  }
+  const Orbit hoop{hand + Point{20 + 10.0 * beat, 0}, 40 - 5.0 * beat, 0.22, kUp};
+  energy.streak(hoop.path(-1, 5.2), 4.5, 1.5);
 }
 
 void attack_start(Energy& energy, int frame) {
@@ -76,9 +83,9 @@ void attack_finish(Energy& energy, int frame) {
   if (frame < kShatterFrame) return thrust(energy, frame);
   const double age = (frame - kShatterFrame) / 2.0;
   const Point wound = thrusting_hand() + Point{20, 0};
-  if (frame == kShatterFrame) glint(energy, wound, 44);
-  burst(energy, {wound, 6 + 26 * age, 42 + 6 * age, 10, 6 - 3 * age}, random);
-  crackle(energy, {wound, 4 + 20 * age, 42, 5, 3.2 - 1.4 * age}, random);
+  if (frame == kShatterFrame) glint(energy, wound, 58);
+  burst(energy, {wound, 8 + 34 * age, 56 + 6 * age, 10, 9 - 5 * age}, random);
+  crackle(energy, {wound, 4 + 26 * age, 58, 6, 4.6 - 2 * age}, random);
 }
 
 }  // namespace
@@ -94,7 +101,7 @@ Pictures skarn_phases() {
                    staging,
                    kBlazing};
   };
-  constexpr Format kThrust = reaching(10, 48, 190, 90);
+  constexpr Format kThrust = reaching(14, 60, 196, 96, 1);
   const Staging thrusting{{kThrustPlace}, true};
   return {
       phase("cast", 313, 8, reaching(52, 50, 80, 66), cast, {{kCastPlace}}),

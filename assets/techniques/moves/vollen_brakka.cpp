@@ -12,10 +12,10 @@ constexpr Point kRunPlace{18, 0};
 
 void cast(Energy& energy, int frame) {
   const double power = frame / 10.0;
-  draw_from_ground(energy, {0, -74}, 28 + 22 * std::sqrt(power), frame / 7.0);
+  draw_from_ground(energy, 32 + 12 * std::sqrt(power), 24 + 50 * power, frame / 7.0);
   Random steady(50);
   for (const double side : {-1, 1}) {
-    crystal_burst(energy, {{side * 34, 3}, 0, 8 + 22 * power, 3, 4 + 5 * power, kUp + side * 0.3, 1.4},
+    crystal_burst(energy, {{side * 30, 3}, 0, 10 + 24 * power, 3, 5 + 6 * power, kUp + side * 0.15, 1.4},
                   steady);
   }
   const auto [near, far] = ilvra_hands("special_move_3_cast", frame);
@@ -25,8 +25,8 @@ void cast(Energy& energy, int frame) {
 
 void run(Energy& energy, int frame) {
   Random random = flicker(51, frame);
-  wake(energy, {{-14, -32}, 70, 56, 7}, random);
-  flying_fist(energy, ilvra_hands("special_move_3_run", frame).leading() - kRunPlace, 13, 0, random);
+  wake(energy, {{-28, -28}, 60, 52, 6}, random);
+  flying_fist(energy, ilvra_hands("special_move_3_run", frame).leading() - kRunPlace + Point{6, 0}, 12, 0, random);
 }
 
 void attack_start(Energy& energy, int frame) {
@@ -46,9 +46,9 @@ void attack_loop(Energy& energy, int frame) {
   const double age = std::max(frame - 3, 0) / 2.0;
   const double height = kHeights[frame];
   crystal_burst(energy,
-                {{34, 4}, height * 0.6 * age, height, 5, (6 + height * 0.11) * (1 - 0.5 * age), kUp, 0.75},
+                {{40, 4}, height * 0.6 * age, height, 5, (6 + height * 0.11) * (1 - 0.5 * age), kUp, 0.75},
                 steady);
-  broken_ring(energy, {{34, -2}, 12.0 + 5 * frame, 0.16}, 2, 4.5 - 0.5 * frame, 0.2 * frame);
+  broken_ring(energy, {{40, -2}, 12.0 + 5 * frame, 0.16}, 2, 4.5 - 0.5 * frame, 0.2 * frame);
   energy.stop_at_floor(4);
   if (age > 0) return;
   const Point fist = ilvra_hands("special_move_3_attack_loop", frame).near;
@@ -65,12 +65,8 @@ void attack_finish(Energy& energy, int frame) {
   Random random(56);
   const Point fists = ilvra_hands("special_move_3_attack_finish", frame).between();
   if (frame < kLands) return charged_fist(energy, fists, 9 + 2 * frame, frame / 4.0);
-  if (frame == kLands) {
-    energy.streak(arc({6, -40}, 40, -2, 0.5), 15, 1.2, 0.75);
-    return shock(energy, fists, kDownwards, 52, 0.1, random);
-  }
-  // She holds this frame all the way down.
-  flying_fist(energy, fists, 12, kTurn / 4, random);
+  if (frame == kLands) energy.streak(arc({6, -40}, 40, -2, 0.5), 15, 1.2, 0.75);
+  shock(energy, fists, kDownwards, 52, frame == kLands ? 0.1 : 0.75, random);
 }
 
 }  // namespace
@@ -88,10 +84,10 @@ Pictures vollen_brakka_phases() {
   };
   return {
       phase("cast", 480, 11, reaching(66, 96, 66, 20), cast),
-      phase("run", 482, 6, reaching(96, 86, 56, 12, 1), run, kRunPlace),
+      phase("run", 482, 6, reaching(100, 92, 64, 16, 1), run, kRunPlace),
       phase("attack_start", 484, 7, reaching(50, 96, 112, 16), attack_start),
-      phase("attack_loop", 486, 6, reaching(40, 120, 84, 34), attack_loop),
-      phase("attack_finish", 488, 6, reaching(64, 124, 100, 40), attack_finish),
+      phase("attack_loop", 486, 6, reaching(50, 120, 92, 40), attack_loop),
+      phase("attack_finish", 488, 6, reaching(64, 124, 100, 64), attack_finish),
   };
 }
 

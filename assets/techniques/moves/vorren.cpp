@@ -50,7 +50,7 @@ void attack_start(Energy& energy, const Vorren& kind, int frame) {
     return;
   }
   if (frame == 1) wake(energy, {{}, 70, kind.radius * 2, 6}, random);
-  grind(energy, kind, frame == 1 ? 1.12 : 1, frame / 3.0);
+  grind(energy, kind, frame == 1 ? 1.12 : 1, frame % 3 / 3.0);
 }
 
 void attack_loop(Energy& energy, const Vorren& kind, int frame) {

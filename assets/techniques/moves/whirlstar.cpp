@@ -80,15 +80,15 @@ void run(Energy& energy, int frame) {
 }
 
 void attack_start(Energy& energy, int frame) {
-  Random random = flicker(5, frame);
+  Random random = flicker(5, frame % 3);
   if (frame == 0) {
     whirlstar(energy, {.radius = 34, .squash = 0.75, .tilt = 0.4});
     return;
   }
-  const double radius = 32 + 3 * frame;
+  const double radius = frame == 1 ? 34 : 42;
   if (frame == 1) wake(energy, {kStormEye, 90, 60, 7}, random);
   shreds(energy, {kStormEye, radius * 0.95}, 14, random);
-  whirlstar(energy, {kStormEye, radius, frame / 3.0});
+  whirlstar(energy, {kStormEye, radius, frame % 3 / 3.0});
 }
 
 void attack_loop(Energy& energy, int frame) {
