@@ -20,12 +20,13 @@ void paint_drum(Canvas& canvas, Random& random, Point top, const Path& outline) 
   for (int flute = 0; flute < 7; ++flute) {
     const double from = -std::cos(flute * kTurn / 14);
     const double to = -std::cos((flute + 1) * kTurn / 14);
-    const double light = tone + 0.3 * from * moon_side(top.x);
+    const double light = tone + 0.15 * (from + to) * moon_side(top.x);
+    const double groove = 0.1 * moon_side(top.x);
     const Point start = top + Point{from * kColumnWidth / 2, -10};
     const double width = (to - from) * kColumnWidth / 2;
     fill(canvas, rectangle(start.x, start.y, width, kDrumHeight + 9.4),
          Ink::linear(start, start + Point{width, 0},
-                     {{0, faded(kAshlar(light - 0.1), 0.7)}, {1, faded(kAshlar(light + 0.1), 0.7)}}));
+                     {{0, faded(kAshlar(light + groove), 0.7)}, {1, faded(kAshlar(light - groove), 0.7)}}));
   }
 }
 

@@ -16,7 +16,7 @@ void paint_dune(Canvas& canvas, const Ramp& sand, Point peak, Point size, double
     return placed(stretched(curve(points), -light_side * size.x, size.y), peak);
   };
   const Path body = shaped({{-1.2, 1}, {-0.7, 0.66}, {-0.25, 0.18}, {0, 0}, {0, 0}, {0.4, 0.4}, {1.1, 1}});
-  const Path crest = shaped({{0, 0}, {-0.07, 0.2}, {-0.02, 0.42}, {-0.17, 0.68}, {-0.5, 1}});
+  const Path crest = shaped({{0, 0}, {0.075, 0.24}, {0.01, 0.5}, {0.06, 0.76}, {0.26, 1}});
   const auto downwards = [&](double tone) {
     return Ink::linear(
         peak, peak + Point{0, size.y},
@@ -33,17 +33,16 @@ void paint_dune(Canvas& canvas, const Ramp& sand, Point peak, Point size, double
   Path lee = crest;
   lee.insert(lee.end(), {body.back(), {body.back().x, peak.y - 1}, peak - Point{0, 1}});
   fill(canvas, lee, downwards(0.24));
-  fill(canvas, tapered(crest, 0.9, 0), downwards(0.98));
+  fill(canvas, tapered(crest, 0.7, 0), downwards(0.9));
 }
 
 void paint_dune_row(Canvas& canvas, const DuneRow& row) {
   const Ramp sand = kSand.hazed(kAir, row.haze);
   fill(canvas, rectangle(0, row.top + row.height * 0.85, kRoomWidth, 60), sand(kLevelTone));
   Random random(row.seed);
-  for (double x = -random.unit() * row.height * 4; x < kRoomWidth;
-       x += row.height * random.between(3.4, 6.5)) {
-    const double height = row.height * random.between(0.65, 1.15);
-    const Point peak{x, row.top + row.height * random.between(1, 1.25) - height};
+  for (double x = -random.unit() * row.height * 4; x < kRoomWidth; x += row.height * random.between(3, 7.5)) {
+    const double height = row.height * random.between(0.55, 1.2);
+    const Point peak{x, row.top + row.height * random.between(1, 1.2) - height};
     paint_dune(canvas, sand, peak, {height * random.between(3.6, 5), height}, moon_side(x + 100));
   }
 }

@@ -89,7 +89,7 @@ void paint_near_buttes(Canvas& canvas) {
 void paint_cliff(Canvas& canvas) {
   paint_rocks(
       canvas,
-      {.buttes = {{{16, 176}, 92, 226}, {{132, 136}, 46, 192}, {{192, 104}, 21, 128}, {{70, 84}, 32, 110}},
+      {.buttes = {{{16, 176}, 92, 214}, {{132, 136}, 46, 186}, {{192, 104}, 21, 128}, {{70, 84}, 32, 110}},
        .base = 322,
        .haze = 0.03,
        .light_side = 1,

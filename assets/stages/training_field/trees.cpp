@@ -35,6 +35,15 @@ void paint_twigs(Canvas& canvas, Random& random, const Limb& limb, const Ramp& b
   }
 }
 
+void paint_leaf_shadows(Canvas& wood, Color shadow) {
+  const Saved saved(wood);
+  cairo_set_operator(wood.cairo(), CAIRO_OPERATOR_ATOP);
+  shade(wood, [&](Point at) {
+    const double cover = noise(at.x / 13, (at.y + 0.4 * at.x) / 7, 5) + (335 - at.y) / 110;
+    return faded(shadow, 0.36 * smoothstep(-0.06, 0.06, cover));
+  });
+}
+
 void paint_sunbeams(Canvas& canvas) {
   for (const auto& [x, width] : {Point{196, 15}, {232, 7}, {268, 22}, {318, 9}}) {
     for (const double spread : {1.0, 0.7, 0.4}) {
@@ -55,7 +64,8 @@ void paint_tree(Canvas& canvas, Random& random, const Tree& tree) {
   layer(canvas, 0, 1, [&](Canvas& wood) {
     for (const Limb& limb : tree.limbs) paint_twigs(wood, random, limb, tree.bark);
     for (const Limb& limb : tree.limbs) paint_limb(wood, random, limb, tree.bark, tree.foliage.light_side);
-    tint(wood, Ink::vertical(260, 400, faded(tree.bark(0.05), 0.55), faded(tree.bark(0.05), 0)));
+    paint_leaf_shadows(wood, tree.bark(0));
+    tint(wood, Ink::vertical(260, 400, faded(tree.bark(0.05), 0.3), faded(tree.bark(0.05), 0)));
     tint(wood, Ink::vertical(tree.foot.y - 40, tree.foot.y, faded(kGrass(0.3), 0), faded(kGrass(0.3), 0.5)));
   });
   paint_crowns(tree.in_front);
@@ -70,6 +80,24 @@ void paint_drifting_leaves(Canvas& canvas, Random& random, const Ramp& colors, P
     const Point at = point_in(random, corner, size);
     const Color color = colors(random.between(0.6, 0.95));
     paint_leaf(canvas, at, 2.8, random.spread(2), color);
+  }
+}
+
+// The straw rope and paper streamers of a tree that is held sacred.
+void paint_sacred_rope(Canvas& canvas) {
+  const Path rope = curve({{42, 396}, {56, 404}, {76, 406}, {94, 400}});
+  stroke(canvas, placed(rope, {-0.5, 3}), 5, faded(kWood(0), 0.45));
+  for (const double t : {0.24, 0.54, 0.84}) {
+    for (int fold = 2; fold >= 0; --fold) {
+      const Point top = along(rope, t) + Point{fold % 2 * 2.2 - 1, 2.5 + 4.4 * fold};
+      fill(canvas, placed({{-1.4, 0}, {2.6, 0.6}, {1.4, 5.6}, {-2.6, 5}}, top),
+           fold % 2 ? rgb(0xc8ccd0) : rgb(0xf2efe4));
+    }
+  }
+  for (double t = 0; t <= 1; t += 0.062) {
+    const Path twist = placed(ellipse({}, 3.8, 1.9), along(rope, t), 1, -0.9);
+    stroke_around(canvas, twist, 0.8, kStraw(0.05));
+    fill(canvas, twist, kStraw(0.3 + 0.55 * t));
   }
 }
 
@@ -108,6 +136,8 @@ void paint_old_tree(Canvas& canvas) {
                            {{280, 297}, {28, 4}, 0.46},
                            {{220, 240}, {58, 22}, 0.5},
                            {{10, 214}, {52, 30}, 0.4},
+                           {{72, 146}, {26, 12}, 0.42},
+                           {{146, 208}, {24, 10}, 0.44},
                            {{282, 150}, {62, 30}, 0.58},
                            {{140, 172}, {60, 28}, 0.48},
                            {{206, 84}, {74, 36}, 0.58},
@@ -115,6 +145,7 @@ void paint_old_tree(Canvas& canvas) {
                            {{104, 26}, {92, 36}, 0.56}},
               .foot = {64, 477}});
   paint_boulder(canvas, random, {138, 478}, {26, 13}, kStone);
+  paint_sacred_rope(canvas);
   paint_sunbeams(canvas);
   paint_drifting_leaves(canvas, random, kLeaves, {120, 300}, {250, 110});
 }
@@ -139,7 +170,9 @@ void paint_blossom_tree(Canvas& canvas) {
                     {{902, 292}, {24, 8}, 0.62},
                     {{1004, 250}, {36, 20}, 0.56},
                     {{872, 200}, {46, 22}, 0.7},
-                    {{950, 216}, {26, 12}, 0.6},
+                    {{956, 214}, {28, 12}, 0.6},
+                    {{964, 168}, {30, 9}, 0.58},
+                    {{908, 226}, {14, 6}, 0.6},
                     {{936, 138}, {52, 24}, 0.72},
                     {{1002, 100}, {46, 30}, 0.66}},
        .foot = {974, 477}});
