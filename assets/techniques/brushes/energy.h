@@ -90,7 +90,8 @@ class Energy {
   std::vector<Shine> shines_;
 };
 
-// A sprite's painter that works in heat.
-Atlas::Painter glowing(const Element& element, std::function<void(Energy&, int frame)> paint);
+using HeatPainter = std::function<void(Energy& energy, int frame)>;
+
+Atlas::Painter glowing(const Element& element, HeatPainter paint);
 
 }  // namespace bake
