@@ -19,8 +19,7 @@ struct Element {
   double halo_radius = 3;
 };
 
-// The heat in the middle of each band.
-constexpr double kRimHeat = 0.1;
+// The heat that shows as each band within the rim.
 constexpr double kBodyHeat = 0.36;
 constexpr double kLightHeat = 0.66;
 constexpr double kCoreHeat = 1;
