@@ -1,4 +1,4 @@
-// Ilvra's blow to the ground, and the flurry that ends her combo.
+// Ilvra's blow to the ground, and the charged punch that ends her combo.
 
 #include "techniques/brushes/earth.h"
 #include "techniques/brushes/elements.h"
@@ -20,7 +20,7 @@ Point striking_fist(const std::string& phase, int frame) {
              ilvra_hands("special_move_2_" + phase, frame).near, 0.5);
 }
 
-// She winds up, lands a flurry, and ends on a blow that shatters.
+// She winds up, strikes, and grinds on until the blow shatters.
 void finisher(Energy& energy, int frame) {
   constexpr int kFirstBlow = 5;
   constexpr int kLastBlow = 9;
@@ -32,13 +32,11 @@ void finisher(Energy& energy, int frame) {
   shock(energy, hands.leading() - place, 0, 52, frame == kLastBlow ? 0.2 : 0.8, random);
 }
 
-// The fist catches only near the end, when both poses have it in about the same place.
 void cast(Energy& energy, int frame) {
-  constexpr int kCatches = 7;
   const double power = frame / 10.0;
   draw_from_ground(energy, 30 + 12 * std::sqrt(power), 24 + 40 * power, frame / 8.0);
   broken_ring(energy, {{0, -2}, 24 + 14 * std::sqrt(power), 0.15}, 3, 2.4 + 1.6 * power, frame / 4.0);
-  if (frame >= kCatches) charged_fist(energy, striking_fist("cast", frame), 2.0 * frame - 9, frame / 6.0);
+  charged_fist(energy, striking_fist("cast", frame), 4 + 6 * power, frame / 6.0);
 }
 
 void run(Energy& energy, int frame) {

@@ -1,4 +1,4 @@
-// Ilvra's great move: a flurry, an uppercut, and a hammer blow from the air.
+// Ilvra's great move: a punch, an uppercut, and a hammer blow from the air.
 
 #include "techniques/brushes/earth.h"
 #include "techniques/brushes/elements.h"
