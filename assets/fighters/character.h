@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fighters/paint/palette.h"
+#include "fighters/rig/action.h"
+#include "fighters/rig/costume.h"
+
+namespace bake::fighters {
+
+// Actions that share a contact sheet.
+struct Chapter {
+  std::string name;
+  Actions actions;
+};
+
+// Close-ups, 48 units square.
+struct Portraits {
+  Drawing calm;
+  Drawing hurt;
+};
+
+// Everything from which one fighter's atlas is painted.
+struct Character {
+  std::string name;
+  int palette_number = 0;
+  Palette palette;
+  Costume costume;
+  Portraits portraits;
+  std::vector<Chapter> chapters;
+};
+
+}  // namespace bake::fighters

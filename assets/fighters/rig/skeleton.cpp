@@ -1,0 +1,131 @@
+#include "fighters/rig/skeleton.h"
+
+#include <algorithm>
+
+namespace bake::fighters {
+namespace {
+
+constexpr double kNeckHeight = 20;
+constexpr double kShoulderHeight = 16.6;
+constexpr double kAnkleHeight = 3.6;
+constexpr double kBallOfFoot = 5.5;  // from the ankle
+constexpr double kMostStretch = 1.12;
+constexpr double kMostShrug = 2.2;
+constexpr double kRingSag = 0.16;  // the eye is a little above the figure, so belts and hems curve
+
+Chain bent_spine(const Build& build, const Trunk& trunk) {
+  std::vector<double> angles;
+  for (const double share : {0.0, 0.2, 0.55, 0.85, 1.0})
+    angles.push_back(trunk.lean + trunk.curl * share - 90);
+  return {{trunk.x, trunk.y}, build.spine, angles};
+}
+
+// Two bones of one length from `root` toward `target`, with the joint pushed clockwise by `bend`.
+Limb reach(Point root, Point target, double full_length, double bend) {
+  const Point direction = unit(target - root);
+  const double span = std::min(length(target - root), full_length * kMostStretch);
+  const double sag = std::sqrt(std::max(full_length * full_length - span * span, 0.0)) / 2;
+  return {root, root + direction * (span / 2) + quarter_turn(direction) * (sag * bend),
+          root + direction * span};
+}
+
+double side_sign(Side side) {
+  return side == Side::near ? 1 : -1;
+}
+
+// Seen from the side, whole texels keep a face from shimmering between frames.
+Point on_texel(Point p) {
+  return {std::round(p.x * 2) / 2, std::round(p.y * 2) / 2};
+}
+
+}  // namespace
+
+Space Limb::space() const {
+  const double upper = angle_of(joint - root);
+  const double lower = angle_of(end - joint);
+  return [limb = *this, upper, lower](Point p) {
+    const Point centre =
+        p.x < 10 ? mix(limb.root, limb.joint, p.x / 10) : mix(limb.joint, limb.end, p.x / 10 - 1);
+    return centre + heading(mix_angles(upper, lower, ease(8.6, 11.4, p.x)) + 90) * (p.y * limb.flip);
+  };
+}
+
+Skeleton::Skeleton(const Build& build, const Pose& pose)
+    : build_(build),
+      pose_(pose),
+      facing_(std::abs(pose.trunk.twist) > 90 ? -1 : 1),
+      spine_(bent_spine(build, pose.trunk)) {}
+
+double Skeleton::yaw_at(double height) const {
+  const double twist = pose_.trunk.twist;
+  const double chest = facing_ > 0 ? twist : std::copysign(180, twist) - twist;
+  const double hips = chest * 0.55 + 15;
+  return mix(hips, chest, ease(2, 14, height));
+}
+
+Girth Skeleton::girth_at(double height) const {
+  const auto& girths = build_.girths;
+  const auto above =
+      std::ranges::upper_bound(girths.begin() + 1, girths.end() - 1, height, {}, &Girth::height);
+  const Girth& below = *std::prev(above);
+  const double t = std::clamp((height - below.height) / (above->height - below.height), 0.0, 1.0);
+  return {height, mix(below.width, above->width, t), mix(below.depth, above->depth, t),
+          mix(below.forward, above->forward, t)};
+}
+
+Point Skeleton::in_trunk(double forward, double outward, double height) const {
+  const Point yaw = heading(yaw_at(height));
+  return spine_.at(height / kNeckHeight, (forward * yaw.x - outward * yaw.y) * facing_);
+}
+
+Space Skeleton::trunk_space() const {
+  return [this](Point p) {
+    const Girth girth = girth_at(p.y);
+    const Point yaw = heading(yaw_at(p.y));
+    const double front_edge = angle_of({girth.depth * yaw.x, -girth.width * yaw.y});
+    const double round = std::clamp(p.x * 10 - front_edge, 0.0, 180.0);
+    const Point on_ring = heading(front_edge + round);
+    const double sag = heading(round).y * girth.depth * kRingSag;
+    return in_trunk(girth.forward + girth.depth * on_ring.x, girth.width * on_ring.y, p.y - sag);
+  };
+}
+
+Space Skeleton::head_space() const {
+  const Trunk& trunk = pose_.trunk;
+  const double neck_angle = mix(trunk.lean + trunk.curl, trunk.nod, 0.5) - 80;
+  return rigid_space(on_texel(spine_.at(1) + heading(neck_angle) * build_.neck), trunk.nod);
+}
+
+Space Skeleton::collar_space() const {
+  const Trunk& trunk = pose_.trunk;
+  return rigid_space(spine_.at(1), mix(trunk.lean + trunk.curl, trunk.nod, 0.4));
+}
+
+Limb Skeleton::arm(Side side) const {
+  const Hand& hand = side == Side::near ? pose_.near_hand : pose_.far_hand;
+  const Point offset = {hand.x, hand.y};
+  const Point shoulder = in_trunk(0, side_sign(side) * build_.shoulders, kShoulderHeight);
+  const Point shrug = unit(offset) * (kMostShrug * ease(0.85, 1.15, length(offset) / build_.arm));
+  Limb limb = reach(shoulder + shrug, shoulder + offset, build_.arm, hand.bend);
+  limb.flip = hand.bend < 0 ? -1 : 1;
+  const double forearm = angle_of(limb.end - limb.joint);
+  limb.tip = rigid_space(limb.end, hand.grip == Grip::sign ? mix_angles(forearm, -88, 0.85) : forearm,
+                         {1, limb.flip});
+  return limb;
+}
+
+Limb Skeleton::leg(Side side) const {
+  const Foot& foot = side == Side::near ? pose_.near_foot : pose_.far_foot;
+  const bool planted = foot.y == 0;
+  const Point tilt = heading(planted ? std::max(foot.point, 0.0) : 0);
+  const Point ankle = {foot.x, foot.y - kAnkleHeight * tilt.x - kBallOfFoot * tilt.y};
+  Limb limb = reach(in_trunk(0, side_sign(side) * build_.hips, 0), ankle, build_.leg, -foot.bend);
+  limb.flip = foot.bend < 0 ? -1 : 1;
+  // A foot turns toward the viewer with its knee, and so looks shorter.
+  const double foreshortened = limb.flip * mix(0.6, 1.0, std::abs(foot.bend));
+  const double level = planted ? 0 : angle_of(limb.end - limb.joint) - 90;
+  limb.tip = rigid_space(limb.end, level + foot.point * limb.flip, {foreshortened, 1});
+  return limb;
+}
+
+}  // namespace bake::fighters

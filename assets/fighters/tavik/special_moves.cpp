@@ -1,0 +1,187 @@
+#include "fighters/tavik/parts.h"
+
+namespace bake::fighters::tavik {
+namespace {
+
+// The great orb takes both hands.
+constexpr Pose kCradling = {
+    {0, -25, 4, 12, 80, 10}, {-10, 16, claw}, {-15, 8, claw, -1}, {-17, 0, 0, -0.3}, {16, 0}};
+constexpr Pose kHeaving = {
+    {-2, -26, -2, 6, 85, 0}, {-8, 6, claw}, {-15, 2, claw, -1}, {-18, 0, 0, 0.3}, {16, -3}};
+constexpr Pose kShoving = {{8, -25, 26, 2, 0, 0}, {21, 4, palm}, {21, -5, palm},
+                           {-21, 0, 40},          {22, 0},       shout};
+// The wind star is held against the chest and leant into.
+constexpr Pose kBoring = {
+    {0, -25, 18, 4, -15, 4}, {19, 0, claw}, {14, 5, claw}, {-24, 0, 30}, {17, 0}, shout};
+
+Action orb_cast() {
+  return {"special_move_1_cast", looping(4), kGust, {{0, kCupping}, {2, kCupping.swayed(0, 1, 2)}}};
+}
+
+Action orb_run() {
+  return {"special_move_1_run", looping(6), kRush, carrying(running(), {-9, 8, claw}, {15, 3, blade})};
+}
+
+Action orb_start() {
+  const std::vector<Key> keys = {
+      {0, kDrawnBack},
+      {1, kThrust.swayed(-2, -1, -3)},
+      {2, kThrust.swayed(1, 0.5, 3)},
+      {4, kThrust},
+  };
+  return {"special_move_1_attack_start", once(5), kGust, keys, {{1, "-30,-38 0,-34 40,-40", 11}}};
+}
+
+Action orb_loop() {
+  return {"special_move_1_attack_loop", looping(2), kRush, straining(kThrust)};
+}
+
+Action orb_finish() {
+  const std::vector<Key> keys = {
+      {0, kThrust},
+      {3, kThrust.swayed(-2, 1, 4)},
+      {5, kThrust.swayed(3, 1, 5)},
+      {6, kThrust.swayed(-1, -1, -4).with(stern)},
+  };
+  return {"special_move_1_attack_finish", once(7), kRush, keys};
+}
+
+Action great_orb_cast() {
+  return {"special_move_2_cast", looping(4), kGust, {{0, kCradling}, {2, kCradling.swayed(0, 1, 2)}}};
+}
+
+Action great_orb_run() {
+  return {"special_move_2_run", looping(6), kRush, carrying(running(), {-9, 8, claw}, {13, -3})};
+}
+
+Action great_orb_start() {
+  const std::vector<Key> keys = {
+      {0, kHeaving},
+      {1, kShoving.swayed(-2, -1, -3)},
+      {2, kShoving.swayed(1, 0.5, 3)},
+      {4, kShoving},
+  };
+  return {"special_move_2_attack_start", once(5), kGust, keys, {{1, "-30,-38 0,-34 40,-40", 11}}};
+}
+
+Action great_orb_loop() {
+  return {"special_move_2_attack_loop", looping(2), kRush, straining(kShoving)};
+}
+
+Action great_orb_finish() {
+  const std::vector<Key> keys = {
+      {0, kShoving},
+      {3, kShoving.swayed(-2, 1, 4)},
+      {5, kShoving.swayed(3, 1, 5)},
+      {6, kShoving.swayed(-1, -1, -4).with(stern)},
+  };
+  return {"special_move_2_attack_finish", once(7), kRush, keys};
+}
+
+Action star_cast() {
+  return {"special_move_3_cast",
+          looping(4),
+          kUpdraught,
+          {{0, kCupping.with(focus)}, {2, kCupping.with(focus).swayed(0, 1, 3)}}};
+}
+
+Action star_raised() {
+  const Pose aloft = {
+      {-2, -33, -2, -5, 68, -6}, {-2, -22, palm}, {15, 8, claw}, {-15, 0, 0, 0}, {14, 0}, shout};
+  const std::vector<Key> keys = {
+      {0, {{-1, -26, 6, 6, 62, 0}, {-4, 4, claw}, {12, 7, open}, {-15, 0, 0, 0.3}, {14, 0}}},
+      {1, aloft},
+      {3, aloft.swayed(0, 1, 1)},
+  };
+  return {"special_move_3_stance", looping(5, 1), kUpdraught, keys};
+}
+
+Action star_run() {
+  return {"special_move_3_run", looping(6), kRush, carrying(running(), {-10, 7, claw}, {9, 11, blade})};
+}
+
+Action star_start() {
+  const std::vector<Key> keys = {
+      {0, kDrawnBack},
+      {1, kBoring.swayed(-2, -2, -4)},
+      {2, kBoring.swayed(1, 0.5, 3)},
+      {4, kBoring},
+  };
+  return {"special_move_3_attack_start", once(5), kGust, keys, {{1, "-32,-40 -4,-56 32,-42", 12}}};
+}
+
+Action star_loop() {
+  return {"special_move_3_attack_loop", looping(2), kRush, straining(kBoring)};
+}
+
+Action star_finish() {
+  const std::vector<Key> keys = {
+      {0, kBoring},
+      {3, kBoring.swayed(-2, 1, 4)},
+      {6, kBoring.swayed(-3, 2, 6)},
+      {7, kBoring.swayed(7, 0, 4)},
+      {8, {{1, -27, 10, 4, 30, 0}, {15, 4, open}, {10, 6, open}, {-20, 0, 10, 0.7}, {16, 0}}},
+  };
+  return {"special_move_3_attack_finish", once(9), kRush, keys};
+}
+
+// Takes a clone by the ankle and hurls it.
+Action hurl() {
+  const std::vector<Key> keys = {
+      {0, {{-4, -28, -10, -8, 70, -8}, {-9, -14, claw, -1}, {16, -2, open}, {-17, 0, 0, 0.5}, {13, 0}}},
+      {1,
+       {{-5, -29, -18, -12, 80, -10}, {-14, -11, claw, -1}, {17, -7, open}, {-17, 0, 0, 0.6}, {13, -7, 10}}},
+      {2, {{6, -26, 24, 10, -20, 4}, {21, -5, open}, {-10, 10}, {-17, 0, 35}, {19, 0}, shout}},
+      {3, {{8, -25, 36, 18, -40, 12}, {11, 18, open}, {-15, 3}, {-16, 0, 50}, {19, 0}, shout}},
+      {5, {{1, -27, 18, 8, 30, 2}, {10, 10, open}, {11, 6, blade}, {-16, 0, 10, 0.6}, {16, 0}}},
+  };
+  return {"special_move_4_throw", once(6), kGust, keys, {{2, "-24,-58 4,-70 32,-60 42,-44", 10}}};
+}
+
+// The rest are poses of the clones. This one kneels behind the orb and kneads it.
+Action clone_kneading() {
+  const Pose kneeling = {{-23, -19, 20, 12, 25, 10}, {14, 9, claw}, {11, 0, claw}, {-37, 0, 60}, {-11, 0}};
+  const std::vector<Key> keys = {
+      {0, kneeling},
+      {1, kneeling.with({15, 3, claw}, {10, 7, claw})},
+      {2, kneeling.with({11, 7, claw}, {13, 3, claw})},
+  };
+  return {"special_move_cast_1", looping(3), kGust, keys};
+}
+
+// Stands farther back and feeds the orb over the first clone's head.
+Action clone_feeding() {
+  const Pose reaching = {{-5, -32, 12, 6, 25, 8}, {20, 0, palm}, {18, -5, palm}, {-19, 0, 15}, {7, 0}, focus};
+  return {"special_move_cast_2",
+          looping(4),
+          kGust,
+          {{0, reaching}, {2, reaching.swayed(1, 0.5, 2).with({18, -3, palm}, {20, -1, palm})}}};
+}
+
+Action clone_missile() {
+  const Pose darting = {{-4, -15, 84, -4, 20, 18}, {-16, 4}, {22, -1}, {-38, -12, 60}, {-26, -19, 55}, shout};
+  const std::vector<Key> keys = {
+      {0, {{-5, -9, 25, 40, 25, 30}, {10, 8}, {9, 6}, {-2, -0.5, 40}, {3, -2, 40}}},
+      {1, {{-6, -12, 55, 26, 25, 25}, {-4, 10}, {10, 4}, {-18, -4, 45}, {-12, -2, 45}}},
+      {2, darting.swayed(-2, 0, 4)},
+      {3, darting},
+      {5, darting.swayed(0, -1, -2)},
+  };
+  const std::vector<Smear> smears = {
+      {3, "-62,-8 -40,-7 -10,-7", 4},
+      {5, "-60,-27 -38,-27 -6,-26", 4},
+      {6, "-56,-4 -34,-4 -4,-5", 3},
+  };
+  return {"special_move_4_fly", looping(8, 3), kRush, keys, smears};
+}
+
+}  // namespace
+
+Actions special_moves() {
+  return {orb_cast(),       orb_run(),       orb_start(),       orb_loop(),       orb_finish(),
+          great_orb_cast(), great_orb_run(), great_orb_start(), great_orb_loop(), great_orb_finish(),
+          star_cast(),      star_raised(),   star_run(),        star_start(),     star_loop(),
+          star_finish(),    hurl(),          clone_kneading(),  clone_feeding(),  clone_missile()};
+}
+
+}  // namespace bake::fighters::tavik

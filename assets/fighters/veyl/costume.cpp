@@ -1,0 +1,185 @@
+#include "fighters/rig/anatomy.h"
+#include "fighters/veyl/parts.h"
+
+namespace bake::fighters::veyl {
+namespace {
+
+using enum Material;
+
+Build tall_build() {
+  return {.spine = 21.5,
+          .neck = 3.4,
+          .shoulders = 6.4,
+          .hips = 2.7,
+          .arm = 24,
+          .leg = 36.5,
+          .girths = {{-4, 5, 3.6, 0},
+                     {0, 5.6, 4.2, 0},
+                     {6, 4.6, 3.5, 0.3},
+                     {13, 6.6, 4.8, 0.8},
+                     {17.4, 7.8, 4.2, 0.2},
+                     {19.3, 5, 3, 0},
+                     {20.5, 2.4, 2.2, 0}}};
+}
+
+Likeness likeness() {
+  return {
+      .under =
+          {
+              piece(
+                  skin,
+                  "-4.2,-9 0,-11.2 5,-10.2 6.6,-7 6.7,-4.2 6.6,-2.2 5.8,0.6 4.3,3! 0.8,1.6 -2,-0.8 -4.4,-3.5",
+                  1),
+              panel(trim, "-2.6,-12! 9,-12! 9,-2.4! 6,-2.4! 5,-1.6! 3.6,-2.5! 0.6,-1.7 -2.6,-3.4!"),
+              patch(cloth, "-2.4,-6.4! 3.6,-4.9! 3.4,-2.9! 0.2,-3.1!"),
+              patch(cloth, "3.4,-7.8! 4.2,-9.6! 5,-7.8! 4.2,-6.6!"),
+          },
+      .over =
+          {
+              piece(hair,
+                    "-3,0! -5.4,-3 -6.4,-7.4 -4.6,-11.2 0,-12.9 4.6,-12.5 7.4,-10.6 8.5,-7 8,-2.4! 6.8,-7.6 "
+                    "4.6,-10.4! 1.6,-9.4 "
+                    "-1,-6.8 -1.6,-2.6 -1,2.2! -3,-2!",
+                    1.9),
+              crease("4.6,-10.4 1,-11 -2.6,-8.4 -3.2,-2.4"),
+              fold("1,-12.2 -3.4,-10.4 -5,-6", 0.9),
+              glint("3.4,-11.4 0,-10.2 -2,-7", 0.9),
+          },
+      .eye_height = 0.8,
+  };
+}
+
+Drawing high_collar() {
+  return {
+      piece(trousers, "-2,-5! 2.6,-5! 2.8,1.6! -2,1!", 1.4),
+      piece(cloth, "-5.8,-6! -1.6,-4.4 2.4,-2! 2.6,2.2! -1,1.4 -4.2,0.6!", 1.4),
+      stroke(accent, "-6.6,-5.9 -1.6,-4 3.4,-1.2", 1.1),
+  };
+}
+
+Drawing coat() {
+  return {
+      piece(trousers, "-9,-3! 9,-3! 27,-3! 27,5! -9,5!", 2),
+      piece(cloth, "-9,3! 9,3! 27,3! 27,20.5! 9,20.5! -9,20.5!", 2.3),
+      panel(accent, "-4.2,21! -2,12 -1.6,2! 2,2! 2.6,12 5,21!"),
+      panel(trousers, "-3,21! -1,12 -0.6,2! 0.8,2! 1.4,12 3.6,21!"),
+      stroke(accent, "-2.4,14.6 0,14.2 3,14.6", 1),
+      stroke(accent, "-2.2,11.6 0,11.2 2.6,11.6", 1),
+      stroke(accent, "-2,8.6 0,8.2 2.4,8.6", 1),
+      fold("5,6 6,9 8.4,12.5", 1.3),
+      crease("9,6 10,9 12,12"),
+      crease("18,5 18,12 18,19"),
+      fold("14,6 15,10 14,15", 1.3),
+  };
+}
+
+Drawing belt() {
+  return {piece(trousers, "-9,3.4! 9,3.4! 27,3.4! 27,6.2! 9,6.2! -9,6.2!", 0.9),
+          panel(accent, "-1.8,3! 2.2,3! 2.2,6.6! -1.8,6.6!")};
+}
+
+Drawing sleeve() {
+  return {
+      piece(cloth,
+            "-1.9,0 -1.4,-2.8 2,-2.9 6.5,-2.4 10,-2 13,-2.3 18,-2! 18,2! 13,2.4 10,2.2 6,2.5 2,2.9 -1.2,2.8",
+            1.5),
+      crease("7.4,1 9,-0.4 9.6,-2"),
+      crease("10.6,-2 11.6,-0.4 13.4,0.8"),
+      fold("2,-0.6 4.6,0.2 7,0.2", 1),
+      piece(trousers, "15.2,-3! 19.8,-1.9! 19.8,1.9! 14.6,3.2!", 1.1),
+      panel(accent, "14,-4! 16.3,-4! 15.7,4! 13,4!"),
+      piece(trousers, "-2.3,0 -1.5,-3.2 1,-3.6 3,-3.3! 3.9,0 3,3.3! 1,3.6 -1.5,3.2", 1.3),
+      panel(accent, "2,-4.4! 2.9,0 2,4.4! 6,4.4! 6,-4.4!"),
+  };
+}
+
+Drawing booted_leg() {
+  return {
+      piece(trousers, "-1.8,0 -1,-3.2 3,-3.8 7,-3.3 10,-2.6 13,-2.4! 13,2.6! 10,2.7 7,3.3 3,3.9 -1,3.4", 1.9),
+      fold("2,-1.6 5,-0.8 8,1.2", 1.2),
+      crease("7,2.4 8.6,1.2 9.6,-0.6"),
+      piece(trousers, "10.4,-3.1! 13,-2.5 17,-1.9 20.5,-1.9! 20.5,1.9! 18,1.8 14.5,3 12,3.1!", 1.7),
+      panel(accent, "9,-4! 10.9,-4! 12.9,4! 9,4!"),
+      glint("13,-1.1 16,-0.9 19.4,-0.7", 1),
+  };
+}
+
+Drawing boot() {
+  return {
+      piece(trousers,
+            "-1.9,-1! 1.9,-1! 3,0.6 6,1.5 8.4,2.5! 7.4,3.1! 2,3.1! 0.4,2.5! 0.2,3.1! -2.2,3.1! -2.4,1.2", 1),
+      panel(accent, "6.2,0! 10,0! 10,4! 5.6,4!"),
+  };
+}
+
+Streamer braid() {
+  Drawing plait = {piece(hair, "24,-1! 27,-2 30,-1.2 33,0.4! 29.5,1.6 26.5,1.8 24,1!", 0.9),
+                   piece(cloth, "22.6,-1.2! 24.6,-1.2! 24.6,1.2! 22.6,1.2!", 0.6)};
+  const Drawing lock = {piece(hair, "-0.6,-0.6 1.4,-1.7 3.6,-0.8 4.2,0.8 2,1.5 0,1", 0.9)};
+  for (int i = 6; i >= 0; --i) {
+    const double thickness = (1.15 - i * 0.045) * (i % 2 == 0 ? 1 : -1);
+    plait = joined({plait, placed(lock, rigid_space({i * 3.15, 0}, 0, {1, thickness}))});
+  }
+  return {.root = Streamer::Root::head,
+          .at = {-5, -5},
+          .angle = 150,
+          .length = 33,
+          .stiffness = 0.25,
+          .lightness = 1.1,
+          .ripple = 0.75,
+          .phase = 0.3,
+          .drawing = plait};
+}
+
+// Seen from the inside, between the two front skirts.
+Streamer coat_back() {
+  return {.at = {-1.5, 5},
+          .angle = 100,
+          .length = 32,
+          .stiffness = 0.4,
+          .lightness = 0.9,
+          .ripple = 0.6,
+          .phase = 0.25,
+          .drawing = {
+              piece(cloth, "0,-3! 10,-5.5 20,-7 29,-8! 28,-3 32,2! 30,5 33,8! 20,6.4 10,4.8 0,2.6!", 7),
+              crease("10,1 20,1.8 31,2"),
+              crease("14,-3 22,-3.4 28,-3"),
+          }};
+}
+
+Streamer coat_skirt(Side side) {
+  const bool near = side == Side::near;
+  return {.layer = near ? Layer::trunk : Layer::far_leg,
+          .at = {near ? -1.2 : -0.4, 4.6},
+          .outward = near ? 2.2 : -2.4,
+          .length = 30,
+          .stiffness = 0.25,
+          .lightness = 0.8,
+          .ripple = 0.5,
+          .phase = near ? 0 : 0.5,
+          .rests_on = side,
+          .drawing = {
+              piece(cloth, "0,-2.8! 8,-3.6 18,-3.6 31,-3.2! 29.4,2 28,7.4! 18,6.2 8,5 0,2.8!", 2.4),
+              fold("4,0.6 15,1.4 28,1.8", 1.7),
+              crease("12,3 20,4 28,4.6"),
+              glint("5,-0.8 13,-0.8 22,-0.6", 0.9),
+              panel(accent, "0,-6! 0,-2! 8,-2.7 18,-2.7 29.4,-2.3! 28,2 26.4,9! 34,9! 34,-6! 16,-6!"),
+          }};
+}
+
+}  // namespace
+
+Costume costume() {
+  return {.build = tall_build(),
+          .heads = expressive_heads(likeness()),
+          .collar = high_collar(),
+          .trunk = coat(),
+          .belt = belt(),
+          .arm = sleeve(),
+          .hands = common_hands(1),
+          .leg = booted_leg(),
+          .foot = boot(),
+          .streamers = {coat_back(), braid(), coat_skirt(Side::far), coat_skirt(Side::near)}};
+}
+
+}  // namespace bake::fighters::veyl

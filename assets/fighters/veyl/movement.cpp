@@ -1,0 +1,125 @@
+#include "fighters/veyl/parts.h"
+
+namespace bake::fighters::veyl {
+namespace {
+
+Action entrance() {
+  return {
+      "blinkor_no_jutsu", looping(2), kFalling,
+      straining({{0, -40, 0, 0, 50, 8}, {11, 3, blade}, {2, 4, blade}, {-1, -0.5, 55}, {1, -8, 55}, focus})};
+}
+
+Action idle() {
+  return {"idle",
+          looping(6),
+          kBreeze,
+          {{0, kGuard}, {3, kGuard.swayed(0, 0.7, 1).with({-3, 15.5}, {17, 6, blade})}}};
+}
+
+Action run() {
+  return {"run", looping(6), kRush, running()};
+}
+
+Action jump() {
+  const Pose soaring = {
+      {0, -40, 2, -8, 50, -10}, {-9, 21, blade}, {9, 3, blade}, {-4, -0.5, 55}, {3, -17, 50}};
+  return {"jump", looping(4), kRising, {{0, soaring}, {2, soaring.with({-10, 20, blade}, {9, 2, blade})}}};
+}
+
+Action descent() {
+  const Pose gliding = {
+      {0, -39, 2, 6, 60, 10}, {-21, 5, open, -1}, {21, 4, open}, {-6, -12, 50}, {5, -1, 50}};
+  return {"jump_idle",
+          looping(5),
+          kFalling,
+          {{0, gliding}, {2, gliding.with({-21, 3, open, -1}, {21, 2, open})}}};
+}
+
+Action block() {
+  const Pose parrying = {{-5, -35, -4, 8, 28, 8}, {15, -7, blade}, {13, 2, palm}, {-16, 0, 0, 0.7}, {11, 0}};
+  return {"block", looping(5), kBreeze, {{0, parrying}, {2, parrying.swayed(0, 0.5, 1)}}};
+}
+
+Action charge() {
+  const Pose summoning = {{0, -38, -2, -10, 76, -18}, {-14, 16, claw}, {15, 15, claw, -1},
+                          {-11, 0, 0, -0.4},          {11, 0},         focus};
+  const std::vector<Key> keys = {
+      {0, kGuard},
+      {2, {{0, -36, 4, 16, 60, 18}, {12, 0, blade}, {-1, 1, blade, 0.3}, {-11, 0, 0, 0}, {11, 0}, focus}},
+      {4, summoning},
+      {6, summoning.swayed(0, -0.5, -2).with({-15, 14, claw}, {16, 13, claw, -1})},
+  };
+  return {"chakra_charge", looping(9, 4), kUpdraught, keys};
+}
+
+Action back_dash() {
+  const Pose gliding = {{-6, -38, 6, 4, 55, 4}, {-12, 14, open}, {21, 6, blade}, {-19, -5, 45}, {14, -4, 50}};
+  const std::vector<Key> keys = {
+      {0, {{-3, -33, -2, 6, 55, 2}, {-3, 15}, {16, 6, blade}, {-13, 0, 0, 0.6}, {12, 0, -15}}},
+      {1, gliding},
+      {3, gliding.swayed(-1, 1, 2)},
+      {4, {{-5, -33, 6, 2, 56, 0}, {-7, 15}, {18, 7, blade}, {-19, 0, 0, 0.6}, {12, 0, -10}}},
+  };
+  return {"back_dash", once(5), kRetreat, keys};
+}
+
+// A fencer's running thrust.
+Action forward_dash() {
+  const Pose thrusting = {
+      {0, -31, 34, 0, 70, 4}, {-21, 6, blade}, {19, 5, blade}, {-33, -6, 55}, {12, -9, 45}};
+  const std::vector<Key> keys = {
+      {0, {{0, -30, 24, 4, 55, 4}, {-12, 13}, {14, 5, blade}, {-22, 0, 40}, {14, 0}}},
+      {1, thrusting},
+      {3, thrusting.swayed(1, -1, 2)},
+      {4, thrusting.swayed(0, 1, -3)},
+  };
+  return {"forward_dash",
+          once(5),
+          kRush,
+          keys,
+          {{1, "-52,-14 -34,-15 -8,-16", 5}, {3, "4,-41 22,-40 46,-39", 6}}};
+}
+
+Action stance() {
+  const Pose sealing = {{0, -38.5, 0, 0, 45, 4}, {14, 1, sign}, {5, 9, palm}, {-8, 0, 0, 0.3}, {7, 0}, focus};
+  const std::vector<Key> keys = {
+      {0, kGuard},
+      {1, {{0, -38, 0, -3, 52, 0}, {4, 16, open}, {14, 9, open}, {-10, 0, 0, 0.3}, {9, 0}}},
+      {3, sealing},
+      {6, sealing.swayed(0, 0.5, 1)},
+  };
+  return {"jutsu_stance", looping(9, 3), kGust, keys};
+}
+
+// Snaps a flame alight on frame 7, puts it out and bows.
+Action victory() {
+  const Pose flourish = {{0, -39, -2, -6, 62, -8}, {-3, 16}, {15, -17, open}, {-6, 0, 0, 0.3}, {6, 0}, grin};
+  const std::vector<Key> keys = {
+      {0, kGuard.with(calm)},
+      {3, {{0, -39, 0, 0, 55, 6}, {-3, 16}, {3, 4, fist}, {-7, 0, 0, 0.3}, {7, 0}, focus}},
+      {6, {{0, -39, 0, -2, 55, 0}, {-3, 16}, {9, -6, sign}, {-6, 0, 0, 0.3}, {6, 0}, calm}},
+      {7, flourish},
+      {9, flourish.swayed(0, 0, -2)},
+      {12, {{-2, -38, 10, 10, 45, 14}, {9, 7, blade}, {17, 10, open}, {-10, 0, 25}, {6, 0}, focus}},
+      {15, {{-3, -37, 16, 12, 42, 10}, {9, 6, blade}, {-20, 6, open, -1}, {-14, 0, 45}, {6, 0}, calm}},
+  };
+  return {"victory", looping(16, 15), kBreeze, keys, {{7, "14,-54 26,-62 26,-78 18,-88", 7}}};
+}
+
+}  // namespace
+
+std::vector<Key> running() {
+  const Pose contact = {
+      {1, -35, 20, 0, 44, 4}, {-15, 14, blade}, {12, 8, blade}, {22, -1, -5}, {-26, -10, 50}};
+  const Pose passing = {{1, -33, 22, 2, 28, 5}, {-6, 19, blade}, {3, 17, blade}, {1, 0}, {-12, -15, 50}};
+  const Pose flight = {
+      {2, -37, 21, -1, 12, 3}, {11, 8, blade}, {-16, 13, blade}, {-27, -4, 55}, {16, -13, 30}};
+  return strides(contact, passing, flight);
+}
+
+Actions movement() {
+  return {entrance(), idle(),      run(),          jump(),   descent(), block(),
+          charge(),   back_dash(), forward_dash(), stance(), victory()};
+}
+
+}  // namespace bake::fighters::veyl

@@ -1,0 +1,74 @@
+#include "fighters/veyl/parts.h"
+
+namespace bake::fighters::veyl {
+namespace {
+
+Action struck() {
+  return {
+      "take_damage", looping(5), kBreeze,
+      shudder(
+          {{-5, -36, -4, -8, 62, -10}, {9, 6, claw}, {15, 13, open}, {-16, 0, 0, 0.6}, {10, 0, -18}, pain},
+          -12)};
+}
+
+Action struck_from_behind() {
+  return {"take_backstab_damage", looping(5), kBreeze,
+          shudder({{5, -37, 14, -30, 42, -24}, {-14, 15, claw}, {14, -4, claw}, {-12, 0, 45}, {11, 0}, pain},
+                  -10)};
+}
+
+Action struck_in_the_air() {
+  return {"take_air_damage", looping(5), kUpdraught,
+          shudder({{-6, -38, 10, 26, 40, 22}, {5, 11, claw}, {20, 8, open}, {1, -4, 50}, {14, -10, 45}, pain},
+                  12)};
+}
+
+Action thrown_back() {
+  return {
+      "knock_back", looping(5), kRetreat,
+      shudder(
+          {{4, -31, -52, -16, 42, -62}, {9, 18, open}, {19, -11, open}, {31, -8, 50}, {33, -23, 45}, pain},
+          -8)};
+}
+
+Action falling() {
+  return {
+      "fall_down", looping(5), kFalling,
+      shudder(
+          {{5, -18, -88, 4, 28, -86}, {9, -19, open}, {-3, -22, open}, {38, -21, 50}, {27, -31, 45}, pain},
+          6)};
+}
+
+Action lying() {
+  const Pose flat_out = {{6, -5, -89, 0, 18, -86}, {11, -4, open, -1}, {-21, 3, open, -1},
+                         {42, -0.1, 45},           {36, -0.1, 40},     out};
+  const std::vector<Key> keys = {
+      {0, {{5, -9, -76, 10, 25, -58}, {12, -14, open}, {2, -21, open}, {37, -12, 45}, {31, -22, 40}, pain}},
+      {1, {{6, -6, -95, 4, 20, -92}, {15, -9, open}, {-8, -19, open}, {35, -22, 45}, {28, -31, 40}, pain}},
+      {2, {{6, -9, -88, -10, 20, -98}, {17, -5, open}, {-18, -9, open}, {41, -9, 45}, {37, -15, 40}, pain}},
+      {3, flat_out.with(pain)},
+      {4, flat_out},
+      {5, flat_out.swayed(0, -0.3, 1)},
+  };
+  return {"knock_down", looping(6, 4), kStill, keys};
+}
+
+Action stand_up() {
+  const std::vector<Key> keys = {
+      {0, {{5, -5, -68, 20, 25, -35}, {-7, 10, palm, -1}, {10, 6, open}, {38, -0.1, 40}, {28, 0}, pain}},
+      {1, {{2, -6, -24, 26, 35, 8}, {-9, 19, palm}, {15, 6, open}, {24, -0.1, 40}, {20, 0}, pain}},
+      {2, {{-3, -17, 24, 16, 38, 14}, {0, 22, open}, {10, 9}, {-17, 0, 60}, {13, 0}, focus}},
+      {3, {{-2, -25, 24, 8, 45, 8}, {-4, 19, open}, {9, 13}, {-16, 0, 50}, {12, 0}}},
+      {4, {{-1, -34, 8, 2, 52, 4}, {-4, 17}, {13, 10, blade}, {-12, 0, 15, 0.5}, {10, 0}}},
+      {5, kGuard},
+  };
+  return {"stand_up", once(6), kStill, keys};
+}
+
+}  // namespace
+
+Actions reactions() {
+  return {struck(), struck_from_behind(), struck_in_the_air(), thrown_back(), falling(), lying(), stand_up()};
+}
+
+}  // namespace bake::fighters::veyl

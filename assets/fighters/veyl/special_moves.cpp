@@ -1,0 +1,162 @@
+#include "fighters/veyl/parts.h"
+
+namespace bake::fighters::veyl {
+namespace {
+
+constexpr Pose kPiercing = {
+    {4, -27, 20, 2, -40, 0}, {24, 1, blade}, {-20, 8, open}, {-27, 0, 30}, {22, 0}, shout};
+constexpr Pose kDischarging = {
+    {0, -32, 0, -8, 85, -12}, {-24, 0, claw, -1}, {24, 0, claw}, {-19, 0, 0, -0.6}, {19, 0}, shout};
+constexpr Pose kCommanding = {
+    {2, -29, 18, 8, -25, 4}, {16, 12, claw}, {-17, 9, open}, {-22, 0, 35}, {18, 0}, shout};
+constexpr Pose kSealing = {{-1, -36, 0, 2, 45, 4}, {14, 3, sign}, {5, 3, sign},
+                           {-13, 0, 0, 0.3},       {12, 0},       focus};
+constexpr Pose kReleasing = {{1, -32, 8, 0, 5, 0}, {21, 3, palm}, {21, -3, palm},
+                             {-21, 0, 20},         {16, 0},       shout};
+
+Action spear_cast() {
+  const Pose gathering = {{-2, -31, 12, 10, 65, 8}, {-13, 15, claw}, {8, 2, sign}, {-18, 0, 0, 0.2}, {15, 0}};
+  return {"special_move_1_cast", looping(5), kUpdraught, {{0, gathering}, {2, gathering.swayed(0, 1, 2)}}};
+}
+
+Action spear_run() {
+  return {"special_move_1_run", looping(6), kRush, carrying(running(), {-20, 11, claw}, {12, 4, blade})};
+}
+
+Action spear_start() {
+  const std::vector<Key> keys = {
+      {0, {{-3, -32, 0, 2, 82, 0}, {-15, 6, blade}, {19, 2, open}, {-19, 0, 0, 0.4}, {16, -3}}},
+      {1, kPiercing.swayed(-2, -1, -3)},
+      {2, kPiercing.swayed(1, 0.5, 3)},
+      {4, kPiercing},
+  };
+  return {"special_move_1_attack_start", once(5), kGust, keys, {{1, "-26,-42 6,-41 48,-41", 8}}};
+}
+
+Action spear_loop() {
+  return {"special_move_1_attack_loop", looping(2), kRush, straining(kPiercing)};
+}
+
+Action spear_finish() {
+  const std::vector<Key> keys = {
+      {0, kPiercing},
+      {3, kPiercing.swayed(-2, 0, 3)},
+      {5, kPiercing.swayed(3, 1, 4)},
+      {6, kPiercing.swayed(-2, -3, -6).with(stern)},
+  };
+  return {"special_move_1_attack_finish", once(7), kGust, keys};
+}
+
+Action storm_cast() {
+  const Pose calling = {
+      {-1, -38, -3, -5, 68, -10}, {-1, -24, claw}, {4, 5, sign}, {-11, 0, 0, 0}, {10, 0}, focus};
+  return {"special_move_2_cast", looping(5), kUpdraught, {{0, calling}, {2, calling.swayed(0, 0.6, 1)}}};
+}
+
+Action storm_start() {
+  const std::vector<Key> keys = {
+      {0, {{0, -30, 12, 22, 55, 20}, {12, -2, claw}, {0, 0, claw, 0.4}, {-15, 0, 0, 0}, {15, 0}, focus}},
+      {1, kDischarging.swayed(0, -2, -5)},
+      {2, kDischarging.swayed(0, 1, 2)},
+      {4, kDischarging},
+  };
+  return {"special_move_2_attack_start", once(5), kUpdraught, keys};
+}
+
+Action storm_loop() {
+  return {"special_move_2_attack_loop", looping(2), kUpdraught, straining(kDischarging)};
+}
+
+Action storm_finish() {
+  const std::vector<Key> keys = {
+      {0, kDischarging},
+      {3, kDischarging.swayed(0, 2, 8).with({-17, 7, claw, -1}, {17, 7, claw})},
+      {5, kDischarging.swayed(0, -3, -4).with({-23, -9, open, -1}, {23, -9, open})},
+      {6, {{0, -35, 0, -2, 68, 0}, {-14, 15, open}, {18, 10, open}, {-16, 0, 0, -0.2}, {15, 0}}},
+  };
+  return {"special_move_2_attack_finish", once(7), kGust, keys};
+}
+
+// The hand leads the beast up from his hip to above his head.
+Action beast_cast() {
+  const Pose raised = {{0, -38, -2, -7, 55, -18}, {-8, 18, claw}, {3, -24, claw}, {-12, 0, 0, 0.2}, {11, 0}};
+  const std::vector<Key> keys = {
+      {0, {{0, -32, 10, 10, 65, 12}, {-13, 17, claw}, {7, 6}, {-14, 0, 0, 0.3}, {13, 0}, focus}},
+      {2, {{0, -34, 4, 4, 55, 6}, {1, 9, claw}, {-1, 10, claw, 0.4}, {-13, 0, 0, 0.3}, {12, 0}, focus}},
+      {3, {{0, -37, 0, -2, 52, -6}, {-4, 15, claw}, {5, -6, claw}, {-12, 0, 0, 0.2}, {11, 0}}},
+      {4, raised},
+      {6, raised.swayed(0, 0.6, -1)},
+  };
+  return {"special_move_3_cast", looping(9, 4), kUpdraught, keys};
+}
+
+Action beast_start() {
+  const std::vector<Key> keys = {
+      {0, {{-1, -38, -5, -8, 55, -14}, {-8, 17, claw}, {-2, -24, claw}, {-12, 0, 0, 0.3}, {11, 0}}},
+      {1, {{-5, -35, -14, -8, 80, -8}, {-13, 2, claw, -1}, {13, -10, blade}, {-16, 0, 0, 0.6}, {12, -3}}},
+      {2, {{-2, -37, -6, -8, 65, -6}, {-10, -12, claw, -1}, {16, 0, blade}, {-15, 0, 10, 0.6}, {16, -4}}},
+      {3, kCommanding.swayed(1, 1, 3)},
+      {4, kCommanding},
+  };
+  return {"special_move_3_attack_start", once(5), kGust, keys, {{3, "-16,-72 14,-74 34,-56 34,-30", 11}}};
+}
+
+Action beast_loop() {
+  return {"special_move_3_attack_loop", looping(2), kRush, straining(kCommanding)};
+}
+
+Action beast_finish() {
+  const std::vector<Key> keys = {
+      {0, kCommanding},
+      {4, kCommanding.swayed(-1, 1, 3)},
+      {5, kCommanding.swayed(0, 1, 5).with({10, 16}, {-19, 6, open})},
+      {6, {{1, -34, 8, 2, 30, 2}, {4, 17}, {10, 12, blade}, {-15, 0, 15, 0.7}, {14, 0}}},
+  };
+  return {"special_move_3_attack_finish", once(7), kGust, keys};
+}
+
+// A different seal on every frame.
+Action fireball_cast() {
+  const std::vector<Key> keys = {
+      {0, kSealing.with({13, 8, blade}, {5, 8, blade})},
+      {1, kSealing.with({14, 3, sign}, {5, 3, sign})},
+      {2, kSealing.with({15, 9, claw}, {6, 1, claw}).swayed(0, 0.5, 2)},
+      {3, kSealing.with({14, 5, fist}, {8, 4, palm})},
+      {4, kSealing.with({15, 0, sign}, {4, 9, fist}).swayed(0, -0.5, -2)},
+      {5, kSealing.with({14, -1, sign}, {5, 0, sign}).swayed(-1, -0.5, -4)},
+  };
+  return {"special_move_4_cast", once(6), kBreeze, keys};
+}
+
+Action fireball_start() {
+  const std::vector<Key> keys = {
+      {0, {{-3, -36, -4, -4, 60, 0}, {6, 9, claw}, {-1, 8, claw}, {-14, 0, 0, 0.5}, {12, 0}}},
+      {2, {{-7, -34, -12, -6, 82, -4}, {-7, 10, claw}, {-12, 7, claw}, {-17, 0, 0, 0.6}, {13, -3, 10}}},
+      {3, kReleasing.swayed(1, 0.5, 3)},
+      {4, kReleasing},
+  };
+  return {"special_move_4_attack_start", once(5), kGust, keys, {{3, "-14,-42 8,-44 34,-48", 12}}};
+}
+
+Action fireball_loop() {
+  return {"special_move_4_attack_loop", looping(2), kGust, straining(kReleasing)};
+}
+
+Action fireball_finish() {
+  const std::vector<Key> keys = {
+      {0, kReleasing.with(stern)},
+      {1, {{0, -35, 4, 0, 35, 0}, {12, 10, open}, {17, 5, open}, {-16, 0, 10, 0.6}, {13, 0}}},
+      {2, kGuard},
+  };
+  return {"special_move_4_attack_finish", once(3), kBreeze, keys};
+}
+
+}  // namespace
+
+Actions special_moves() {
+  return {spear_cast(),   spear_run(),     spear_start(),    spear_loop(),    spear_finish(),   storm_cast(),
+          storm_start(),  storm_loop(),    storm_finish(),   beast_cast(),    beast_start(),    beast_loop(),
+          beast_finish(), fireball_cast(), fireball_start(), fireball_loop(), fireball_finish()};
+}
+
+}  // namespace bake::fighters::veyl
