@@ -257,6 +257,7 @@ TEST_F(LoopbackTest, AGameIsHeardAtItsVolumeSettingAndNotThroughAnothersDevice) 
 
 TEST(OpenAlAudio, EverySoundOfTheGameCanBeDecoded) {
   LoopbackAudio device(built_catalogue().sounds());
+  device.advance(0);  // hands the long ones to the background
   for (const auto& [number, sound] : built_catalogue().sounds()) {
     EXPECT_NO_THROW(device.add_asset(number, kDefaultGroup)) << sound.name;
   }
@@ -274,7 +275,7 @@ TEST(OpenAlAudioDeathTest, WithoutASoundCardOneLineSaysSoAndSoundsStillTakeTheir
     device->advance(0.5);
     std::_Exit(system.reports.size() == 1 && device->track_position(playback) == 0.5 ? 0 : 1);
   };
-  EXPECT_EXIT(play_without_card(), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(play_without_card(), testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace korvath {
 namespace {
@@ -50,6 +51,7 @@ void OpenAlDevice::advance(double /*seconds*/) {
   context_->make_current();
   for (const auto& channel : busy_) channel->feed();
   release_if([](const Channel& channel) { return channel.over(); });
+  if (!std::exchange(launched_, true)) bank_.start_on_long_sounds();
   bank_.collect();
 }
 
@@ -100,7 +102,7 @@ PlaybackId OpenAlDevice::play(ResourceId resource, EmitterId emitter, bool loop,
   if (const AlBuffer* buffer = bank_.buffer(resource)) {
     if (Channel* channel = claim_channel(playback)) channel->start(playback, *buffer);
   } else if (std::optional<SoundFile> file = SoundFile::open(sound(resource).file)) {
-    // Each playback of a stream reads the file for itself.
+    // Only a stream has no buffer. Each of its playbacks reads the file for itself.
     if (Channel* channel = claim_channel(playback)) channel->start(playback, std::move(*file));
   }
   return playback.id;

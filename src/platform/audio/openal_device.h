@@ -71,6 +71,7 @@ class OpenAlDevice : public AudioDevice {
   Channels idle_;
   int channel_count_ = kDefaultChannels;
   PlaybackId last_playback_ = 0;
+  bool launched_ = false;  // the game has run its first step
 };
 
 }  // namespace korvath

@@ -6,13 +6,15 @@
 #include <fmt/core.h>
 
 namespace korvath {
+namespace {
+
+constexpr double kLongSound = 5;  // seconds; decoding more than this at once could drop a frame
+
+}  // namespace
 
 void SoundBank::add(ResourceId number, int group) {
   const SoundAsset& sound = asset(number);
-  if (progress(group) >= 1 && !buffer(number)) {
-    const Samples samples = decode(sound);
-    buffers_[number].fill(samples);
-  }
+  if (progress(group) >= 1 && !buffer(sound.number)) finish_decoding(number);
   groups_[group].assets.insert(number);
 }
 
@@ -27,21 +29,22 @@ const AlBuffer* SoundBank::buffer(ResourceId asset) const {
   return found == buffers_.end() ? nullptr : &found->second;
 }
 
+void SoundBank::start_on_long_sounds() {
+  for (const auto& [number, sound] : assets_) {
+    if (sound.seconds > kLongSound) start_decoding(number);
+  }
+}
+
 void SoundBank::load_group(int group) {
   groups_[group].wanted = true;
-  for (const ResourceId number : groups_[group].assets) {
-    if (buffer(number) || decoding_.contains(number)) continue;
-    decoding_[number] = std::async(std::launch::async, decode, asset(number));
-  }
+  for (const ResourceId number : groups_[group].assets) start_decoding(number);
 }
 
 void SoundBank::collect() {
   for (auto next = decoding_.begin(); next != decoding_.end();) {
     const auto job = next++;
-    if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-    auto finished = decoding_.extract(job);
-    const Samples samples = finished.mapped().get();
-    if (!buffer(finished.key())) buffers_[finished.key()].fill(samples);
+    if (job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      finish_decoding(job->first);
   }
 }
 
@@ -72,6 +75,18 @@ void SoundBank::unload_group(int group) {
     decoding_.erase(asset);
   }
   groups_.erase(group);
+}
+
+void SoundBank::start_decoding(ResourceId number) {
+  if (buffer(number) || decoding_.contains(number)) return;
+  decoding_[number] = std::async(std::launch::async, decode, asset(number));
+}
+
+// Waits for the background if that has begun the work, and does it here otherwise.
+void SoundBank::finish_decoding(ResourceId number) {
+  const auto job = decoding_.extract(number);
+  const Samples samples = job ? job.mapped().get() : decode(asset(number));
+  buffers_[number].fill(samples);
 }
 
 }  // namespace korvath

@@ -10,8 +10,8 @@
 
 namespace korvath {
 
-// The decoded sounds of the catalogue. Nothing is decoded before it is registered, which keeps the launch
-// short, and nothing when it is played.
+// The decoded sounds of the catalogue. Nothing is decoded during the launch, and nothing when it is played:
+// a short sound takes a moment when it is registered, and the long ones are got ready in the background.
 class SoundBank {
  public:
   explicit SoundBank(const std::map<int, SoundAsset>& assets) : assets_(assets) {}
@@ -21,6 +21,7 @@ class SoundBank {
   const SoundAsset& asset(ResourceId number) const;
   const AlBuffer* buffer(ResourceId asset) const;  // or null
 
+  void start_on_long_sounds();
   void load_group(int group);
   // Takes over what has been decoded in the background; a DataError of that work comes out here.
   void collect();
@@ -34,6 +35,9 @@ class SoundBank {
     std::set<ResourceId> assets;
     bool wanted = false;
   };
+
+  void start_decoding(ResourceId number);
+  void finish_decoding(ResourceId number);
 
   const std::map<int, SoundAsset>& assets_;
   std::map<int, Group> groups_{{kDefaultGroup, {.wanted = true}}};

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <mutex>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -46,8 +47,11 @@ bool SoundFile::read_more(Samples& samples) {
   const sf_count_t count =
       std::max<sf_count_t>(sf_readf_float(file_.get(), values.data(), kFramesPerRead), 0);
   samples.rate = rate();
-  for (sf_count_t first = 0; first < count * channels; first += channels) {
-    samples.frames.push_back({to_sample(values[first]), to_sample(values[first + channels - 1])});
+  samples.frames.resize(samples.frames.size() + count);
+  const float* value = values.data();
+  for (Samples::Frame& frame : std::span(samples.frames).last(count)) {
+    frame = {to_sample(value[0]), to_sample(value[channels - 1])};
+    value += channels;
   }
   return count > 0;
 }
