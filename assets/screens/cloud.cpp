@@ -8,8 +8,8 @@ namespace bake {
 namespace {
 
 // It is shown at less than a third of its strength on a dark sky, so its colours are as bright as they come.
-constexpr Ramp kVapour{0x141060, 0x3030b8, 0x6a5cf4, 0xb8a4ff};
-constexpr Color kLine = rgb(0xffc858);
+constexpr Ramp kVapour{0x1c1480, 0x4444dc, 0x8c84ff, 0xe4d4ff};
+constexpr Color kLine = rgb(0xffd470);
 constexpr Format kFormat{860, 320, 430, 160, 1};
 
 struct Billow {
@@ -47,7 +47,7 @@ void paint_billow(Canvas& canvas, const Billow& billow) {
   fill(canvas, outline,
        Ink::radial(billow.centre, billow.radius * 1.25,
                    {{0, kVapour(0.2)}, {0.6, kVapour(0.5)}, {1, kVapour(0.92)}}));
-  stroke_around(canvas, outline, 2.6, kLine);
+  stroke_around(canvas, outline, 3, kLine);
   fill(canvas, spindle(curl, 3.4), kLine);
 }
 
