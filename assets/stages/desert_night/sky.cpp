@@ -90,7 +90,7 @@ void paint_moon(Canvas& canvas) {
     shade(canvas, [&](Point at) {
       const Point on_disc = (at - kMoon) * (1 / kMoonRadius);
       if (length(on_disc) > 1.1) return kMoonlight;
-      return ground(moon_brightness({on_disc.y, -on_disc.x}) - 0.04 + 0.12 * std::pow(length(on_disc), 8));
+      return ground(moon_brightness(on_disc) - 0.07 + 0.12 * std::pow(length(on_disc), 8));
     });
   }
 
