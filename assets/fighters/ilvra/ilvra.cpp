@@ -10,8 +10,8 @@ constexpr Ramp kSkin = {0xc98b5c, 0x9a5d3b, 0x6d3a29, 0x331816};
 Palette palette() {
   using enum Material;
   const Dyes first = {
-      {iris, flat(0xc98a2e)},
-      {mouth, flat(0xb04a4a)},
+      {iris, flat(0xa9661f)},
+      {mouth, flat(0x93433f)},
       {smear, {kWhite, 0xffdf8f, 0xffdf8f, 0xffdf8f}},
       {skin, kSkin},
       {glove, {0xdcd8c8, 0xa3a096, 0x6c6b72, 0x35333f}},
