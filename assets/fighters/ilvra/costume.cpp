@@ -168,7 +168,7 @@ Streamer sash_end(double length, double phase) {
 
 Streamer tunic_skirt(Side side) {
   const bool near = side == Side::near;
-  return {.layer = near ? Layer::trunk : Layer::far_leg,
+  return {.layer = near ? Layer::on_near_leg : Layer::on_far_leg,
           .at = {0, 4},
           .outward = near ? 2.6 : -2.6,
           .length = 13,

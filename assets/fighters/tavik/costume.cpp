@@ -158,7 +158,7 @@ Streamer topknot() {
 
 Streamer hem(Side side) {
   const bool near = side == Side::near;
-  return {.layer = near ? Layer::trunk : Layer::far_leg,
+  return {.layer = near ? Layer::on_near_leg : Layer::on_far_leg,
           .at = {0, 4.4},
           .outward = near ? 2.0 : -2.0,
           .length = 12,

@@ -104,7 +104,8 @@ Drawing sleeve() {
 
 Drawing booted_leg() {
   return {
-      piece(trousers, "-1.8,0 -1,-3.2 3,-3.8 7,-3.3 10,-2.6 13,-2.4! 13,2.6! 10,2.7 7,3.3 3,3.9 -1,3.4", 1.9),
+      outgrowth(trousers, "-1.8,0 -1,-3.2 3,-3.8 7,-3.3 10,-2.6 13,-2.4! 13,2.6! 10,2.7 7,3.3 3,3.9 -1,3.4",
+                1.9, 1),
       fold("2,-1.6 5,-0.8 8,1.2", 1.2),
       crease("7,2.4 8.6,1.2 9.6,-0.6"),
       piece(trousers, "10.4,-3.1! 13,-2.5 17,-1.9 20.5,-1.9! 20.5,1.9! 18,1.8 14.5,3 12,3.1!", 1.7),
@@ -158,7 +159,7 @@ Streamer coat_back() {
 
 Streamer coat_skirt(Side side) {
   const bool near = side == Side::near;
-  return {.layer = near ? Layer::trunk : Layer::behind_legs,
+  return {.layer = near ? Layer::on_near_leg : Layer::behind_legs,
           .at = {near ? -1.8 : 0.4, 4.6},
           .outward = near ? 2.2 : -2.6,
           .length = 30,
