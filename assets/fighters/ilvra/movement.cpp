@@ -66,7 +66,7 @@ Action back_dash() {
 
 // Charges in behind a gauntlet.
 Action forward_dash() {
-  const Pose ramming = {{-2, -27, 34, 10, 60, 6}, {-13, 10}, {15, 3}, {-29, -3, 50}, {11, -6, 20}, shout};
+  const Pose ramming = {{-6, -27, 32, 8, 62, 6}, {-15, 9}, {21, 3}, {-34, -4, 50}, {8, -5, 20}, shout};
   const std::vector<Key> keys = {
       {0, {{1, -24, 30, 16, 35, 10}, {7, 6}, {11, 1}, {-20, 0, 45}, {13, 0}}},
       {1, ramming},
@@ -74,8 +74,8 @@ Action forward_dash() {
       {4, ramming.swayed(0, 1, -3)},
   };
   const std::vector<Smear> smears = {
-      {1, "-4,-42 20,-42 46,-42", 16},
-      {3, "-2,-43 22,-43 47,-43", 15},
+      {1, "0,-35 24,-34 48,-34", 14},
+      {3, "2,-36 26,-35 49,-35", 14},
   };
   return {"forward_dash", once(5), kRush, keys, smears};
 }

@@ -10,11 +10,11 @@ constexpr Pose kCrushing = {{-4, -19, 46, 26, 15, 22}, at(15, -5), at(23, -5),
 
 Action quake_cast() {
   const Pose cocked = {
-      {3, -24, 16, 10, 55, 2}, at(-14, -44, fist, -1), {20, 4, open}, {-18, 0, 10, 0.5}, {19, 0}};
+      {2, -24, 12, 8, 58, 2}, at(-16, -51, fist, -1), {21, 4, open}, {-20, 0, 10, 0.5}, {19, 0}};
   const std::vector<Key> keys = {
-      {0, {{2, -29, 8, 8, 45, 2}, at(-13, -43, fist, -1), {12, 3}, {-16, 0, 0, 0.4}, {15, 0}}},
-      {2, {{3, -30, 4, 4, 50, 10}, at(-13, -44, fist, -1), {9, 9}, {-16, 0, 0, 0.2}, {16, 0}, focus}},
-      {5, {{3, -26, 10, 12, 50, 14}, at(-13, -44, fist, -1), {10, 8}, {-17, 0, 0, 0.2}, {18, 0}, focus}},
+      {0, {{0, -29, 8, 8, 55, 2}, {-3, 12}, {12, 3}, {-16, 0, 0, 0.4}, {15, 0}}},
+      {2, {{1, -27, 8, 14, 60, 14}, {-8, 11}, {9, 9}, {-16, 0, 0, 0.2}, {16, 0}, focus}},
+      {4, {{2, -30, 2, 2, 55, 4}, at(-16, -55, fist, -1), {14, 7, open}, {-17, 0, 0, 0.2}, {18, 0}, focus}},
       {8, cocked},
       {10, cocked.swayed(-1, 1, 3).with(shout)},
   };
@@ -22,7 +22,7 @@ Action quake_cast() {
 }
 
 Action quake_run() {
-  return {"special_move_1_run", looping(6), kRush, carrying(running(), at(-14, -44, fist, -1), {13, 1})};
+  return {"special_move_1_run", looping(6), kRush, carrying(running(), at(-13, -55, fist, -1), {13, 1})};
 }
 
 Action quake_start() {
@@ -54,15 +54,18 @@ Action quake_finish() {
   return {"special_move_1_attack_finish", once(4), kGust, keys};
 }
 
-// On the spot she stamps for a footing and uses both fists.
+// On the spot she stamps for a footing and uses both fists. Both smashes share one glow, so the near fist
+// takes the same path in each.
 Action tremor_cast() {
-  const Pose rooted = {{1, -23, 4, 8, 65, 6}, at(-15, -44, fist, -1), {12, -3}, {-18, 0, 0, -0.8}, {19, 0}};
+  const Pose rooted = {{1, -24, 3, 6, 70, 6}, at(-16, -51, fist, -1), {12, -6}, {-19, 0, 0, -0.8}, {20, 0}};
   const std::vector<Key> keys = {
-      {0, {{2, -29, 8, 8, 45, 2}, at(-13, -43, fist, -1), {12, 3}, {-16, 0, 0, 0.4}, {15, 0}}},
-      {3, {{0, -32, -4, 2, 55, 0}, at(-15, -45, fist, -1), {15, 0}, {-11, 0, 0, -0.2}, {19, -19, 10}}},
+      {0, {{0, -29, 8, 8, 58, 2}, {-3, 12}, {12, 3}, {-16, 0, 0, 0.4}, {15, 0}}},
+      {2, {{0, -31, 0, 6, 62, 6}, {-8, 12}, {13, 2}, {-13, 0, 0, 0}, {17, -12, 10}}},
+      {4,
+       {{1, -32, -4, 0, 60, 0}, at(-16, -55, fist, -1), {15, -2}, {-11, 0, 0, -0.2}, {21, -19, 10}, shout}},
       {5, rooted.swayed(0, 2, 6).with(shout)},
       {7, rooted.with(focus)},
-      {10, rooted.swayed(0, 1, 4)},
+      {10, rooted.swayed(-1, 1, 4)},
   };
   return {"special_move_2_cast", once(11), kUpdraught, keys};
 }
@@ -97,25 +100,23 @@ Action tremor_finish() {
 }
 
 Action avalanche_cast() {
-  const Pose roaring = {{0, -27, -2, -12, 80, -18},
-                        at(-21, -41, fist, -0.7),
-                        at(20, -43, fist, 0.7),
-                        {-18, 0, 0, -0.6},
-                        {18, 0},
-                        shout};
+  const Pose roaring = {
+      {0, -27, -2, -12, 80, -18}, {-17, -7, fist, -1}, {17, -8}, {-18, 0, 0, -0.6}, {18, 0}, shout};
   const std::vector<Key> keys = {
-      {0, {{0, -30, 6, 8, 62, 4}, at(-14, -36), at(18, -41), {-16, 0, 0, 0.2}, {15, 0}}},
-      {3, {{0, -28, 10, 18, 70, 20}, at(-13, -31), at(17, -32, fist, -1), {-17, 0, 0, -0.3}, {17, 0}, focus}},
+      {0, {{0, -30, 6, 8, 62, 4}, {-3, 13}, {13, 6}, {-16, 0, 0, 0.2}, {15, 0}}},
+      {3, {{0, -28, 10, 18, 70, 20}, {0, 13}, {0, 13, fist, -1}, {-17, 0, 0, -0.3}, {17, 0}, focus}},
+      {4, {{0, -29, 4, 4, 76, 0}, {-14, 8, fist, -0.8}, {14, 7}, {-17, 0, 0, -0.4}, {17, 0}, shout}},
       {5, roaring.swayed(0, -3, -3)},
       {7, roaring},
-      {10, {{2, -23, 22, 12, 55, 0}, at(-14, -41, fist, -1), at(23, -40), {-21, 0, 40}, {16, 0}}},
+      {8, roaring.swayed(0, 1, 4)},
+      {9, {{1, -25, 14, 8, 62, -2}, {-12, 8}, {14, 0}, {-20, 0, 15, 0.6}, {17, 0}}},
+      {10, {{2, -23, 22, 12, 55, 0}, {-11, 9}, {14, 1}, {-21, 0, 40}, {16, 0}}},
   };
   return {"special_move_3_cast", once(11), kUpdraught, keys};
 }
 
 Action avalanche_run() {
-  return {"special_move_3_run", looping(6), kRush,
-          carrying(running(), at(-14, -44, fist, -1), {17, 3, open})};
+  return {"special_move_3_run", looping(6), kRush, carrying(running(), {-9, 11}, {17, 3, open})};
 }
 
 Action avalanche_start() {

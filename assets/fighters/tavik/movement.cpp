@@ -77,18 +77,18 @@ Action back_dash() {
   return {"back_dash", once(5), kRetreat, keys, smears};
 }
 
-// Ends in a flying knee behind a raised elbow.
+// Ends in a flying punch.
 Action forward_dash() {
-  const Pose flying = {{5, -31, 26, 10, 35, 0}, {-15, 9}, {13, -2}, {-25, -9, 50}, {15, -17, 50}, shout};
+  const Pose flying = {{-2, -29, 40, 8, 40, 6}, {-20, 4}, {19, 1}, {-34, -10, 55}, {9, -11, 50}, shout};
   const std::vector<Key> keys = {
-      {0, {{3, -24, 42, 10, 40, 8}, {-14, 6}, {14, 0}, {-22, 0, 45}, {13, 0}}},
+      {0, {{1, -22, 48, 10, 40, 10}, {-17, 4}, {15, 2}, {-25, 0, 45}, {13, 0}}},
       {1, flying},
       {3, flying.swayed(1, -1, 3)},
-      {4, flying.swayed(1, 1, -3)},
+      {4, flying.swayed(2, 1, -6)},
   };
   const std::vector<Smear> smears = {
-      {1, "-14,-32 10,-32 32,-32", 13},
-      {3, "-12,-33 12,-33 33,-33", 12},
+      {1, "-2,-39 22,-39 44,-39", 10},
+      {3, "0,-39 22,-39 46,-39", 10},
   };
   return {"forward_dash", once(5), kRush, keys, smears};
 }

@@ -92,7 +92,7 @@ Action stance() {
   return {"jutsu_stance", looping(9, 3), kGust, keys};
 }
 
-// Snaps a flame alight on frame 7, closes his fist on it and bows.
+// Snaps a flame alight on frame 7, closes his fist on it and straightens his mask.
 Action victory() {
   const Pose flourish = {
       {0, -39.5, -2, -5, 62, -4}, {-2, 17}, at(27, -59, claw), {-7, 0, 0, 0.3}, {7, 0}, calm};
@@ -103,8 +103,8 @@ Action victory() {
       {7, flourish.swayed(0, 0, -3)},
       {10, flourish},
       {11, flourish.with(flourish.near_hand, at(24, -58)).with(focus)},
-      {13, {{-2, -38, 10, 8, 48, 12}, {10, 8, blade}, {-4, 22, open}, {-10, 0, 25}, {7, 0}, focus}},
-      {15, {{-3, -37, 18, 12, 42, 12}, {9, 7, blade}, {-24, 4, open, -1}, {-16, 0, 45}, {7, 0}, calm}},
+      {13, {{-1, -39, 2, 4, 66, 10}, {-16, 16, open}, {11, -3, sign}, {-9, 0, 0, 0}, {8, 0}, focus}},
+      {15, {{0, -39.5, -2, -4, 70, 8}, {-4, 17}, {8, -7, sign}, {-10, 0, 0, -0.3}, {9, 0}, grin}},
   };
   const std::vector<Smear> flames = {
       {7, "27,-88 30,-78 26,-70 28,-61", 11},
