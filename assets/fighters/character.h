@@ -5,6 +5,7 @@
 
 #include "fighters/paint/palette.h"
 #include "fighters/rig/action.h"
+#include "fighters/rig/close_up.h"
 #include "fighters/rig/costume.h"
 
 namespace bake::fighters {
@@ -15,11 +16,13 @@ struct Chapter {
   Actions actions;
 };
 
-// Close-ups, 48 units square.
-struct Portraits {
-  Drawing calm;
-  Drawing hurt;
-};
+inline std::vector<Chapter> chapters_of(Actions movement, Actions reactions, Actions attacks,
+                                        Actions special_moves) {
+  return {{"movement", std::move(movement)},
+          {"reactions", std::move(reactions)},
+          {"attacks", std::move(attacks)},
+          {"special_moves", std::move(special_moves)}};
+}
 
 // Everything from which one fighter's atlas is painted.
 struct Character {

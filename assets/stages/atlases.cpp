@@ -15,10 +15,10 @@ void paint_training_field(Atlas& atlas) {
   using namespace training_field;
   add_scenery(
       atlas, "training_field",
-      {{"backdrop", {.width = 1024, .height = 216, .density = 1}, paint_sky, {0, 0}, {0, 1}, kRepeats},
-       {"sun", {382, 232}, paint_sun_and_peak, {258, -16}, kWithView},
+      {{"backdrop", {.width = 1024, .height = 200, .density = 1}, paint_sky, {0, 0}, {0, 1}, kRepeats},
+       {"sun", {382, 216}, paint_sun_and_peak, {258, -16}, kWithView},
        {"mountain", {kStripWidth, 128}, paint_range, {0, 128}, kWithView, kRepeats},
-       {"horizon_line", {kStripWidth, 72}, paint_hills, {0, 224}, {1 / 1.5, 1}, kRepeats},
+       {"horizon_line", {kStripWidth, 72}, paint_lake, {0, 224}, {1 / 1.5, 1}, kRepeats},
        {"forest", {kStripWidth, 164}, paint_forest, {0, 240}, {1 / 1.8, 1 / 1.5}, kRepeats},
        {"top_side_ground", {kGroundPeriod, 64}, paint_ground, {0, kGroundTop}, kWithRoom, kRepeats},
        {"top_side_ground_right", {256, 64}, paint_fallen_blossom, {768, kGroundTop}, kWithRoom},
@@ -37,12 +37,12 @@ void paint_desert_night(Atlas& atlas) {
   constexpr Point kFar{1 / 1.4, 1 / 1.5};
   constexpr Point kNear{1 / 1.8, 1 / 1.5};
   add_scenery(atlas, "desert_night",
-              {{"skybox", {640, 308}, paint_sky, {0, 0}, kWithView},
+              {{"skybox", {640, 302}, paint_sky, {0, 0}, kWithView},
                {"moon", {190, 180}, paint_moon, {258, -8}, kWithView},
                {"canyon_2", {264, 84}, paint_far_buttes, {490, 224}, kFar},
-               {"canyon_1", {420, 116}, paint_near_buttes, {96, 192}, kFar},
-               {"wall_middle", {340, 400}, paint_ruined_wall, {472, 0}, kNear},
-               {"wall_left", {474, 400}, paint_cliff, {0, 0}, kNear},
+               {"canyon_1", {380, 116}, paint_near_buttes, {96, 192}, kFar},
+               {"wall_middle", {340, 394}, paint_ruined_wall, {472, 0}, kNear},
+               {"wall_left", {474, 394}, paint_cliff, {0, 0}, kNear},
                {"top_side_ground", {768, 64}, paint_terrace, {0, kGroundTop}, kWithRoom, kRepeats},
                {"top_side_ground_right", {256, 64}, paint_right_end, {768, kGroundTop}, kWithRoom},
                {"top_side_ground_left", {256, 64}, paint_left_drift, {0, kGroundTop}, kWithRoom},

@@ -14,15 +14,15 @@ void paint_cumulus(Canvas& canvas, const Ramp& colors, Point base, Point size, s
       const double heap = (1 - across * across) * (0.72 + 0.4 * noise(across * 2.6, 0.5, seed));
       const double radius = size.y * random.between(0.07, 0.2) * (0.45 + heap);
       const Point centre = base + Point{across * size.x / 2, -up * heap * size.y * 0.85};
-      const double tone = 0.42 + 0.5 * up - 0.16 * across + 0.25 * noise(centre.x / 18, centre.y / 12, seed);
+      const double tone = 0.26 + 0.5 * up - 0.2 * across + 0.3 * noise(centre.x / 22, centre.y / 13, seed);
       const Path puff = roughened(ellipse(centre, radius * (1.9 - 0.75 * up), radius), radius * 0.2, 5, seed);
-      fill(sheet, puff,
-           Ink::linear(
-               centre - Point{0.5, 0.8} * radius, centre + Point{0.4, 0.9} * radius,
-               {{0, colors(tone + 0.14)}, {0.45, colors(tone)}, {1, faded(colors(tone - 0.2), 0.55)}}));
+      fill(
+          sheet, puff,
+          Ink::linear(centre - Point{0.5, 0.8} * radius, centre + Point{0.4, 0.9} * radius,
+                      {{0, colors(tone + 0.2)}, {0.45, colors(tone)}, {1, faded(colors(tone - 0.2), 0.55)}}));
     }
     erase(sheet, rectangle(base.x - size.x, base.y - size.y, 2 * size.x, 2 * size.y),
-          Ink::vertical(base.y - size.y * 0.16, base.y + size.y * 0.08, faded(kBlack, 0), kBlack));
+          Ink::vertical(base.y - size.y * 0.16, base.y + size.y * 0.04, faded(kBlack, 0), kBlack));
   });
 }
 

@@ -42,18 +42,28 @@ void paint_leaf(Canvas& canvas, Point centre, double length, double angle, Color
 
 void paint_crown(Canvas& canvas, Random& random, const Foliage& foliage, Point centre, Point radii,
                  double tone) {
-  const int count = 3 + static_cast<int>(3.6 * radii.x * radii.y / std::pow(foliage.clump_radius, 2));
-  // A sunflower's spiral fills the ellipse without holes.
-  Path places;
+  struct Clump {
+    Point at;  // in the unit disc
+    double size;
+  };
+  const int count = 3 + static_cast<int>(3.4 * radii.x * radii.y / std::pow(foliage.clump_radius, 2));
+  std::vector<Clump> clumps;
+  // A sunflower's spiral fills the ellipse without holes, and small sprays break up its rim.
   for (int i = 0; i < count; ++i) {
-    places.push_back(polar(i * 2.4, std::sqrt((i + 0.5) / count)) + point_in_disc(random) * 0.16);
+    clumps.push_back({polar(i * 2.4, std::sqrt((i + 0.5) / count)) + point_in_disc(random) * 0.2,
+                      random.between(0.65, 1.25)});
   }
-  std::ranges::stable_sort(places, std::greater{}, &Point::y);
-  for (const Point at : places) {
-    const double radius = foliage.clump_radius * random.between(0.7, 1.25);
-    const double light = 0.22 * roundness(at, foliage.light_side) + random.spread(0.05);
-    paint_clump(canvas, random, foliage, centre + Point{at.x * radii.x, at.y * radii.y}, radius,
-                tone + light);
+  for (int i = 0; i < 3 * foliage.raggedness * std::sqrt(count); ++i) {
+    const Point out = polar(random.unit() * kTurn, foliage.clump_radius * 0.6);
+    const Point rim = out * (random.between(0.82, 1) / length(out));
+    clumps.push_back(
+        {rim + Point{out.x / radii.x, out.y * kClumpFlatness / radii.y}, random.between(0.4, 0.62)});
+  }
+  std::ranges::stable_sort(clumps, std::greater{}, [](const Clump& clump) { return clump.at.y; });
+  for (const auto& [at, size] : clumps) {
+    const double light = 0.2 * std::clamp(roundness(at, foliage.light_side), -1.0, 1.0) + random.spread(0.05);
+    paint_clump(canvas, random, foliage, centre + Point{at.x * radii.x, at.y * radii.y},
+                foliage.clump_radius * size, tone + light);
   }
 }
 

@@ -11,6 +11,7 @@ struct Foliage {
   double leaf_length;
   double clump_radius;
   double light_side = -1;
+  double raggedness = 1;  // how many small sprays stand out from a crown
 };
 
 // A mass of leaves in clumps, filling an ellipse. `tone` is that of its middle.

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "paint/flatten.h"
 #include "paint/noise.h"
 
 namespace bake {
 namespace {
 
+constexpr int kDensity = 3;  // finer than any canvas, which smooths the edges
 constexpr double kDepthStep = 0.75;
-constexpr int kMargin = 96;  // columns beyond each side, whose shadows fall into the picture
+constexpr int kBrushRadius = 3;
+constexpr int kMargin = 120;  // columns beyond each side, whose shadows fall into the picture
 
 struct Sample {
   double height = 0;
@@ -22,8 +25,8 @@ class Survey {
  public:
   Survey(const Canvas& canvas, const Terrain& terrain)
       : terrain_(terrain),
-        density_(canvas.format().density),
-        image_(canvas.format().width * density_, canvas.format().height * density_),
+
+        image_(canvas.format().width * kDensity, canvas.format().height * kDensity),
         skyline_(image_.width(), image_.height()) {
     cairo_device_to_user(canvas.cairo(), &corner_.x, &corner_.y);
   }
@@ -35,12 +38,12 @@ class Survey {
       for (int column = 0; column < image_.width(); ++column) paint_column(column, depth, row, behind);
       row = std::move(behind);
     }
-    soften_skyline();
-    draw_image(canvas, image_, corner_, density_);
+
+    draw_image(canvas, flattened(image_, kBrushRadius), corner_, kDensity);
   }
 
  private:
-  double x_of(int column) const { return corner_.x + (column + 0.5) / density_; }
+  double x_of(int column) const { return corner_.x + (column + 0.5) / kDensity; }
 
   Row measure_row(double depth) const {
     const int count = image_.width() + 2 * kMargin;
@@ -49,7 +52,7 @@ class Survey {
     for (int i = 0; i < count; ++i) {
       const int index = terrain_.light_side < 0 ? i : count - 1 - i;
       const double height = terrain_.height_at(x_of(index - kMargin), depth);
-      shadow_top = std::max(shadow_top - terrain_.light_slope / density_, height);
+      shadow_top = std::max(shadow_top - terrain_.light_slope / kDensity, height);
       row[index] = {height, smoothstep(2, 0, shadow_top - height)};
     }
     return row;
@@ -58,10 +61,10 @@ class Survey {
   void paint_column(int column, double depth, const Row& row, const Row& behind) {
     const int index = column + kMargin;
     const double foot = terrain_.base - depth * terrain_.tilt;
-    const double top = (foot - row[index].height - corner_.y) * density_;
+    const double top = (foot - row[index].height - corner_.y) * kDensity;
     if (row[index].height < 0 || top >= skyline_[column]) return;
 
-    const double rise_x = (row[index + 1].height - row[index - 1].height) * density_ / 2;
+    const double rise_x = (row[index + 1].height - row[index - 1].height) * kDensity / 2;
     const double rise_back = (behind[index].height - row[index].height) / kDepthStep;
     const double steepness = std::hypot(rise_x, rise_back);
     const double facing =
@@ -69,26 +72,16 @@ class Survey {
     const double light =
         std::clamp(0.22 + 0.2 * facing + 0.6 * std::max(facing, 0.0) * row[index].sunlit, 0.0, 1.0);
     const int last =
-        std::min(static_cast<int>(skyline_[column]), static_cast<int>((foot - corner_.y) * density_) + 2);
+        std::min(static_cast<int>(skyline_[column]), static_cast<int>((foot - corner_.y) * kDensity) + 2);
     for (int y = std::max(static_cast<int>(top), 0); y < last; ++y) {
-      const Point place{x_of(column), corner_.y + (y + 0.5) / density_};
+      const Point place{x_of(column), corner_.y + (y + 0.5) / kDensity};
       image_.at(column, y) = texel_of(terrain_.color_of({place, depth, foot - place.y, light, steepness}));
     }
     skyline_[column] = top;
   }
 
-  void soften_skyline() {
-    for (int column = 0; column < image_.width(); ++column) {
-      const int y = static_cast<int>(skyline_[column]);
-      if (skyline_[column] < 0 || y >= image_.height()) continue;
-      const auto cover = static_cast<std::uint32_t>((y + 1 - skyline_[column]) * 256);
-      std::uint32_t& texel = image_.at(column, y);
-      texel = ((texel & 0xff00ff) * cover >> 8 & 0xff00ff) | ((texel >> 8 & 0xff00ff) * cover & 0xff00ff00);
-    }
-  }
-
   const Terrain& terrain_;
-  int density_;
+
   Image image_;
   std::vector<double> skyline_;  // in texels
   Point corner_;

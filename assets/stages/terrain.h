@@ -15,7 +15,7 @@ struct Ground {
   double steepness;  // rise over run
 };
 
-// Mountains, buttes and dunes: a height map, seen from the front and a little above, lit from one side.
+// Mountains and buttes: a height map, seen from the front and a little above, lit from one side.
 struct Terrain {
   double base;   // the canvas y of the nearest ground at height 0
   double depth;  // how far the land runs back

@@ -8,7 +8,7 @@
 #include <SDL.h>
 
 #include "app/game.h"
-#include "engine/silent_audio.h"
+#include "platform/audio/openal_audio.h"
 #include "platform/event_translator.h"
 #include "platform/file_storage.h"
 #include "platform/host.h"
@@ -20,11 +20,6 @@ namespace korvath {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::unique_ptr<AudioDevice> open_audio(const Catalogue& catalogue, System& system) {
-  (void)system;
-  return std::make_unique<SilentAudio>(catalogue.sounds());
-}
 
 void show_icon(Window& window, const Catalogue& catalogue) {
   const auto icon = catalogue.sprites().find("spr_icon");
@@ -64,7 +59,7 @@ void run(System& system) {
   Renderer renderer(catalogue);
   FileStorage storage(find_user_folder());
   NoAdvertisements advertisements;
-  const std::unique_ptr<AudioDevice> audio = open_audio(catalogue, system);
+  const std::unique_ptr<AudioDevice> audio = open_audio(catalogue.sounds(), system);
   Game game(catalogue, {system, storage, advertisements, *audio}, std::random_device{}());
   play(game, window, renderer);
 }

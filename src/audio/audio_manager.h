@@ -47,10 +47,10 @@ class AudioManager {
                   int group = kDefaultGroup);
   int tonlyr_load(std::string_view name, const std::filesystem::path& file, std::string_view classes = "",
                   double priority = 0, int group = kDefaultGroup);
-  bool tonlyr_unload(SoundKey sound);
+  bool tonlyr_unload(const SoundKey& sound);
   // Gives the new row.
-  int tonlyr_copy(SoundKey sound, std::string_view new_name);
-  bool tonlyr_rename(SoundKey sound, std::string_view new_name);
+  int tonlyr_copy(const SoundKey& sound, std::string_view new_name);
+  bool tonlyr_rename(const SoundKey& sound, std::string_view new_name);
   bool tonlyr_group_unload(int group);
   bool tonlyr_group_is_loaded(int group) const { return device_.group_loaded(group); }
   double tonlyr_group_get_load_progress(int group) const { return device_.group_progress(group); }
@@ -58,34 +58,34 @@ class AudioManager {
   // --- Queries (queries.cpp)
 
   int tonlyr_count() const { return sounds_.size(); }
-  int tonlyr_get_index(SoundKey sound) const;  // or -1
-  bool tonlyr_exists(SoundKey sound) const { return tonlyr_get_index(sound) != kNoRow; }
+  int tonlyr_get_index(const SoundKey& sound) const;  // or -1
+  bool tonlyr_exists(const SoundKey& sound) const { return tonlyr_get_index(sound) != kNoRow; }
   std::string tonlyr_get_name(int row) const;
-  ResourceId tonlyr_get_asset_index(SoundKey sound) const;
-  std::string tonlyr_get_asset_name(SoundKey sound) const;
-  PlaybackId tonlyr_get_channel(SoundKey sound) const;  // or -1
-  EmitterId tonlyr_get_emitter(SoundKey sound) const;   // or -1
-  int tonlyr_get_group(SoundKey sound) const;           // or -1
-  double tonlyr_get_priority(SoundKey sound) const;
-  double tonlyr_get_volume(SoundKey sound) const;
-  double tonlyr_get_pitch(SoundKey sound) const;
-  double tonlyr_get_track_duration(SoundKey sound) const;
-  double tonlyr_get_track_position(SoundKey sound) const;
-  bool tonlyr_is_playing(SoundKey sound) const;
-  bool tonlyr_is_paused(SoundKey sound) const;
-  bool tonlyr_is_looping(SoundKey sound) const;
-  bool tonlyr_is_suspended(SoundKey sound) const;
-  bool tonlyr_is_loaded(SoundKey sound) const;
+  ResourceId tonlyr_get_asset_index(const SoundKey& sound) const;
+  std::string tonlyr_get_asset_name(const SoundKey& sound) const;
+  PlaybackId tonlyr_get_channel(const SoundKey& sound) const;  // or -1
+  EmitterId tonlyr_get_emitter(const SoundKey& sound) const;   // or -1
+  int tonlyr_get_group(const SoundKey& sound) const;           // or -1
+  double tonlyr_get_priority(const SoundKey& sound) const;
+  double tonlyr_get_volume(const SoundKey& sound) const;
+  double tonlyr_get_pitch(const SoundKey& sound) const;
+  double tonlyr_get_track_duration(const SoundKey& sound) const;
+  double tonlyr_get_track_position(const SoundKey& sound) const;
+  bool tonlyr_is_playing(const SoundKey& sound) const;
+  bool tonlyr_is_paused(const SoundKey& sound) const;
+  bool tonlyr_is_looping(const SoundKey& sound) const;
+  bool tonlyr_is_suspended(const SoundKey& sound) const;
+  bool tonlyr_is_loaded(const SoundKey& sound) const;
 
   // --- Playback (playback.cpp). Pausing, resuming and stopping reach every playback of the sound's
   // resource, also those started under another name.
 
   // Starts one more playback and gives it, or kRefused while the sound's group is not loaded.
-  PlaybackId tonlyr_play(SoundKey sound, bool loop = false);
-  void tonlyr_pause(SoundKey sound);
-  bool tonlyr_resume(SoundKey sound);
-  void tonlyr_stop(SoundKey sound);
-  bool tonlyr_set_track_position(SoundKey sound, double seconds);
+  PlaybackId tonlyr_play(const SoundKey& sound, bool loop = false);
+  void tonlyr_pause(const SoundKey& sound);
+  bool tonlyr_resume(const SoundKey& sound);
+  void tonlyr_stop(const SoundKey& sound);
+  bool tonlyr_set_track_position(const SoundKey& sound, double seconds);
   void tonlyr_pause_all();
   bool tonlyr_resume_all();
   void tonlyr_stop_all();
@@ -95,8 +95,8 @@ class AudioManager {
 
   // --- Volume and pitch (levels.cpp): at once, or faded over some steps.
 
-  bool tonlyr_set_volume(SoundKey sound, double volume, double steps = 0, Easing easing = nullptr);
-  bool tonlyr_set_pitch(SoundKey sound, double pitch, double steps = 0, Easing easing = nullptr);
+  bool tonlyr_set_volume(const SoundKey& sound, double volume, double steps = 0, Easing easing = nullptr);
+  bool tonlyr_set_pitch(const SoundKey& sound, double pitch, double steps = 0, Easing easing = nullptr);
   void tonlyr_set_volume_all(double volume, double steps = 0, Easing easing = nullptr);
   void tonlyr_set_pitch_all(double pitch, double steps = 0, Easing easing = nullptr);
   int tonlyr_class_set_volume(std::string_view name, double volume, double steps = 0,
@@ -130,19 +130,19 @@ class AudioManager {
 
   // --- Space (space.cpp)
 
-  bool tonlyr_set_position(SoundKey sound, double x, double y, double z);
-  bool tonlyr_set_velocity(SoundKey sound, double x, double y, double z);
-  bool tonlyr_set_falloff(SoundKey sound, double reference, double maximum, double factor);
+  bool tonlyr_set_position(const SoundKey& sound, double x, double y, double z);
+  bool tonlyr_set_velocity(const SoundKey& sound, double x, double y, double z);
+  bool tonlyr_set_falloff(const SoundKey& sound, double reference, double maximum, double factor);
   bool tonlyr_class_set_position(std::string_view name, double x, double y, double z);
-  double tonlyr_get_position_x(SoundKey sound) const { return position_of(sound).x; }
-  double tonlyr_get_position_y(SoundKey sound) const { return position_of(sound).y; }
-  double tonlyr_get_position_z(SoundKey sound) const { return position_of(sound).z; }
-  double tonlyr_get_velocity_x(SoundKey sound) const { return velocity_of(sound).x; }
-  double tonlyr_get_velocity_y(SoundKey sound) const { return velocity_of(sound).y; }
-  double tonlyr_get_velocity_z(SoundKey sound) const { return velocity_of(sound).z; }
-  double tonlyr_get_falloff_ref(SoundKey sound) const { return falloff_of(sound).reference; }
-  double tonlyr_get_falloff_max(SoundKey sound) const { return falloff_of(sound).maximum; }
-  double tonlyr_get_falloff_factor(SoundKey sound) const { return falloff_of(sound).factor; }
+  double tonlyr_get_position_x(const SoundKey& sound) const { return position_of(sound).x; }
+  double tonlyr_get_position_y(const SoundKey& sound) const { return position_of(sound).y; }
+  double tonlyr_get_position_z(const SoundKey& sound) const { return position_of(sound).z; }
+  double tonlyr_get_velocity_x(const SoundKey& sound) const { return velocity_of(sound).x; }
+  double tonlyr_get_velocity_y(const SoundKey& sound) const { return velocity_of(sound).y; }
+  double tonlyr_get_velocity_z(const SoundKey& sound) const { return velocity_of(sound).z; }
+  double tonlyr_get_falloff_ref(const SoundKey& sound) const { return falloff_of(sound).reference; }
+  double tonlyr_get_falloff_max(const SoundKey& sound) const { return falloff_of(sound).maximum; }
+  double tonlyr_get_falloff_factor(const SoundKey& sound) const { return falloff_of(sound).factor; }
 
   void tonlyr_listener_set_position(double x, double y, double z);
   void tonlyr_listener_set_orientation(double look_at_x, double look_at_y, double look_at_z, double up_x,

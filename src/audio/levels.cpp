@@ -47,13 +47,13 @@ void AudioManager::advance_fades(SoundEntry& entry) {
   }
 }
 
-bool AudioManager::tonlyr_set_volume(SoundKey sound, double volume, double steps, Easing easing) {
+bool AudioManager::tonlyr_set_volume(const SoundKey& sound, double volume, double steps, Easing easing) {
   SoundEntry* entry = require(sound);
   if (entry) set_level(*entry, Level::kVolume, volume, steps, easing);
   return entry != nullptr;
 }
 
-bool AudioManager::tonlyr_set_pitch(SoundKey sound, double pitch, double steps, Easing easing) {
+bool AudioManager::tonlyr_set_pitch(const SoundKey& sound, double pitch, double steps, Easing easing) {
   SoundEntry* entry = require(sound);
   if (entry) set_level(*entry, Level::kPitch, pitch, steps, easing);
   return entry != nullptr;

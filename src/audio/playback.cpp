@@ -4,25 +4,25 @@
 
 namespace korvath {
 
-PlaybackId AudioManager::tonlyr_play(SoundKey sound, bool loop) {
+PlaybackId AudioManager::tonlyr_play(const SoundKey& sound, bool loop) {
   SoundEntry* entry = require(sound);
   return entry ? play(*entry, loop) : 0;
 }
 
-void AudioManager::tonlyr_pause(SoundKey sound) {
+void AudioManager::tonlyr_pause(const SoundKey& sound) {
   if (SoundEntry* entry = require(sound)) pause(*entry);
 }
 
-bool AudioManager::tonlyr_resume(SoundKey sound) {
+bool AudioManager::tonlyr_resume(const SoundKey& sound) {
   SoundEntry* entry = require(sound);
   return entry && resume(*entry);
 }
 
-void AudioManager::tonlyr_stop(SoundKey sound) {
+void AudioManager::tonlyr_stop(const SoundKey& sound) {
   if (SoundEntry* entry = require(sound)) stop(*entry);
 }
 
-bool AudioManager::tonlyr_set_track_position(SoundKey sound, double seconds) {
+bool AudioManager::tonlyr_set_track_position(const SoundKey& sound, double seconds) {
   const SoundEntry* entry = require(sound);
   if (entry) device_.set_track_position(entry->channel, seconds);
   return entry != nullptr;

@@ -39,7 +39,7 @@ int AudioManager::tonlyr_load(std::string_view name, const std::filesystem::path
   return row;
 }
 
-bool AudioManager::tonlyr_unload(SoundKey sound) {
+bool AudioManager::tonlyr_unload(const SoundKey& sound) {
   const int row = sounds_.find_key(sound);
   if (row == kNoRow) {
     report_missing(sound);
@@ -49,7 +49,7 @@ bool AudioManager::tonlyr_unload(SoundKey sound) {
   return true;
 }
 
-int AudioManager::tonlyr_copy(SoundKey sound, std::string_view new_name) {
+int AudioManager::tonlyr_copy(const SoundKey& sound, std::string_view new_name) {
   const std::string name = sound.text();
   log_.write(R"(Copying sound with name "{}" to {}")", name, new_name);
   const SoundEntry* source = look_up(sound);
@@ -77,7 +77,7 @@ int AudioManager::tonlyr_copy(SoundKey sound, std::string_view new_name) {
   return row;
 }
 
-bool AudioManager::tonlyr_rename(SoundKey sound, std::string_view new_name) {
+bool AudioManager::tonlyr_rename(const SoundKey& sound, std::string_view new_name) {
   const std::string name = sound.text();
   log_.write(R"(Renaming sound with name "{}" to "{}")", name, new_name);
   if (new_name.empty()) return false;

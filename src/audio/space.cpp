@@ -2,13 +2,13 @@
 
 namespace korvath {
 
-bool AudioManager::tonlyr_set_position(SoundKey sound, double x, double y, double z) {
+bool AudioManager::tonlyr_set_position(const SoundKey& sound, double x, double y, double z) {
   SoundEntry* entry = require(sound);
   if (entry) place(*entry, {x, y, z});
   return entry != nullptr;
 }
 
-bool AudioManager::tonlyr_set_velocity(SoundKey sound, double x, double y, double z) {
+bool AudioManager::tonlyr_set_velocity(const SoundKey& sound, double x, double y, double z) {
   SoundEntry* entry = require(sound);
   if (!entry) return false;
   entry->velocity = entry->emitter.velocity = {x, y, z};
@@ -16,7 +16,8 @@ bool AudioManager::tonlyr_set_velocity(SoundKey sound, double x, double y, doubl
   return true;
 }
 
-bool AudioManager::tonlyr_set_falloff(SoundKey sound, double reference, double maximum, double factor) {
+bool AudioManager::tonlyr_set_falloff(const SoundKey& sound, double reference, double maximum,
+                                      double factor) {
   SoundEntry* entry = require(sound);
   if (!entry) return false;
   entry->falloff = entry->emitter.falloff = {reference, maximum, factor};

@@ -5,25 +5,25 @@
 namespace bake::fighters::ilvra {
 namespace {
 
-constexpr Ramp kSkin = {0xc4865a, 0x96593a, 0x693827, 0x381b18};
+constexpr Ramp kSkin = {0xc98b5c, 0x9a5d3b, 0x6d3a29, 0x331816};
 
 Palette palette() {
   using enum Material;
   const Dyes first = {
-      {iris, flat(0xc98a2e)},
-      {mouth, flat(0xb04a4a)},
+      {iris, flat(0xa9661f)},
+      {mouth, flat(0x93433f)},
       {smear, {kWhite, 0xffdf8f, 0xffdf8f, 0xffdf8f}},
       {skin, kSkin},
-      {glove, {0xdcd8c8, 0xa3a096, 0x6c6b72, 0x35333f}},
+      {glove, {0xe9e5d4, 0xb3afa2, 0x76757e, 0x3a3846}},
       {hair, {0x5d5474, 0x342c42, 0x221b2e, kInk}},
-      {cloth, {0xf7c95c, 0xd9992f, 0xa26222, 0x5a3016}},
-      {trousers, {0x86604c, 0x5b3d35, 0x3b2629, kInk}},
+      {cloth, {0xffd76e, 0xe6a834, 0xb37026, 0x5e3114}},
+      {trousers, {0x7d7560, 0x554e42, 0x36302c, kInk}},
       {accent, {0xa3c45e, 0x668f3c, 0x3d6034, 0x1f3422}},
   };
   const Dyes second = {
-      {glove, {0xe8a488, 0xb5664f, 0x7c3d3b, 0x3f1e27}},  {hair, {0xffffff, 0xd5d2dc, 0x9792ab, kInk}},
+      {glove, {0xe4f7ff, 0x9cc8de, 0x6188b0, 0x2c3860}},  {hair, {0xffffff, 0xd5d2dc, 0x9792ab, kInk}},
       {cloth, {0xb78fe8, 0x8358bd, 0x553789, 0x2b1c4c}},  {trousers, {0x587088, 0x394a61, 0x252e44, kInk}},
-      {accent, {0x9df0de, 0x46bdb0, 0x287d85, 0x16404c}},
+      {accent, {0xffb3a8, 0xf0707e, 0xb03f66, 0x571f40}},
   };
   return {first, second};
 }
@@ -36,10 +36,7 @@ Character character() {
           .palette = palette(),
           .costume = costume(),
           .portraits = portraits(),
-          .chapters = {{"movement", movement()},
-                       {"reactions", reactions()},
-                       {"attacks", attacks()},
-                       {"special_moves", special_moves()}}};
+          .chapters = chapters_of(movement(), reactions(), attacks(), special_moves())};
 }
 
 }  // namespace bake::fighters::ilvra

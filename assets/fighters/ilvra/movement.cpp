@@ -12,8 +12,8 @@ Action entrance() {
 Action idle() {
   const std::vector<Key> keys = {
       {0, kGuard},
-      {2, kGuard.swayed(0.5, 1, 1).with({10, 7}, {12.5, 2.5})},
-      {4, kGuard.swayed(-0.5, 0.5).with({10, 7.5}, {12, 3.5})},
+      {2, kGuard.swayed(0.5, 1, 1).with({4, 11}, {11.5, -0.5})},
+      {4, kGuard.swayed(-0.5, 0.5).with({4, 11.5}, {11, 0.5})},
   };
   return {"idle", looping(6), kBreeze, keys};
 }
@@ -28,13 +28,12 @@ Action jump() {
 }
 
 Action descent() {
-  const Pose dropping = {{0, -32, 8, 12, 55, 12}, {-14, 2, fist, -1}, {15, -1}, {-10, -6, 30}, {10, -8, 15}};
-  return {
-      "jump_idle", looping(4), kFalling, {{0, dropping}, {2, dropping.with({-14, 0, fist, -1}, {15, -3})}}};
+  const Pose dropping = {{0, -32, 10, 12, 60, 12}, {-9, 12}, {13, 0}, {-12, -8, 35}, {12, -6, 15}};
+  return {"jump_idle", looping(4), kFalling, {{0, dropping}, {2, dropping.with({-10, 11}, {13, -1.5})}}};
 }
 
 Action block() {
-  const Pose shelled = {{-3, -28, 8, 20, 14, 14}, {13, -3}, {14, -6}, {-17, 0, 15, 0.8}, {12, 0}};
+  const Pose shelled = {{-5, -26, 4, 18, 20, 14}, {16, -5}, {17, -10}, {-19, 0, 15, 0.8}, {13, 0}};
   return {"block", looping(4), kBreeze, {{0, shelled}, {2, shelled.swayed(0, 0.5, 1)}}};
 }
 
@@ -43,10 +42,9 @@ Action charge() {
   const Pose flexing = {
       {0, -27, 0, -6, 78, -10}, {-13, -5, fist, -1}, {13, -5}, {-16, 0, 0, -0.7}, {16, 0}, shout};
   const std::vector<Key> keys = {
-      {0, {{0, -31, 2, 0, 65, 0}, {-10, 11}, {13, 10, fist, -1}, {-15, 0, 0, 0}, {14, 0}}},
-      {1, {{0, -28, 8, 14, 70, 14}, {2, 12, fist, 1}, {-1, 12, fist, -1}, {-16, 0, 0, -0.4}, {15, 0}, focus}},
-      {2,
-       {{0, -26, 10, 18, 72, 18}, {3, 13, fist, 1}, {-2, 13, fist, -1}, {-16, 0, 0, -0.6}, {16, 0}, focus}},
+      {0, {{0, -30, 2, 0, 70, 0}, {-13, 8, fist, -0.7}, {14, 8}, {-15, 0, 0, 0}, {14, 0}}},
+      {1, {{0, -28, 8, 14, 70, 14}, {0, 12}, {0, 12, fist, -1}, {-16, 0, 0, -0.4}, {15, 0}, focus}},
+      {2, {{0, -26, 10, 18, 72, 18}, {1, 13}, {-1, 13, fist, -1}, {-16, 0, 0, -0.6}, {16, 0}, focus}},
       {3, flexing},
       {4, flexing.swayed(0.5, 0.5, 1)},
       {5, flexing.swayed(0, 1, 2)},
@@ -68,22 +66,22 @@ Action back_dash() {
 
 // Charges in behind a gauntlet.
 Action forward_dash() {
-  const Pose ramming = {{3, -27, 34, 10, 60, 6}, {-8, 10}, {13, -1}, {-25, -3, 50}, {13, -6, 20}, shout};
+  const Pose ramming = {{-6, -27, 32, 8, 62, 6}, {-15, 9}, {21, 3}, {-34, -4, 50}, {8, -5, 20}, shout};
   const std::vector<Key> keys = {
       {0, {{1, -24, 30, 16, 35, 10}, {7, 6}, {11, 1}, {-20, 0, 45}, {13, 0}}},
       {1, ramming},
       {3, ramming.swayed(1, -1, 2)},
       {4, ramming.swayed(0, 1, -3)},
   };
-  return {"forward_dash",
-          once(5),
-          kRush,
-          keys,
-          {{1, "-46,-18 -30,-19 -6,-20", 6}, {3, "-44,-42 -26,-43 0,-43", 5}}};
+  const std::vector<Smear> smears = {
+      {1, "0,-35 24,-34 48,-34", 14},
+      {3, "2,-36 26,-35 49,-35", 14},
+  };
+  return {"forward_dash", once(5), kRush, keys, smears};
 }
 
 Action stance() {
-  const Pose saluting = {{0, -29, 2, 4, 55, 8}, {10, 7}, {9, 5, sign}, {-15, 0, 0, -0.4}, {14, 0}, focus};
+  const Pose saluting = {{0, -27, 2, 4, 64, 8}, {10, 9}, {10, 8, sign}, {-15, 0, 0, -0.4}, {14, 0}, focus};
   const std::vector<Key> keys = {
       {0, kGuard},
       {1, {{0, -31, 2, 0, 60, 0}, {-3, 12}, {16, 6, open}, {-15, 0, 0, 0.2}, {13, 0}}},
@@ -110,7 +108,7 @@ Action victory() {
 std::vector<Key> running() {
   const Pose contact = {{1, -30, 18, 10, 50, 4}, {-10, 10}, {11, 4}, {17, -1, -12}, {-20, -9, 40}};
   const Pose passing = {{1, -27, 22, 12, 30, 7}, {0, 12}, {5, 11}, {0, 0}, {-8, -12, 40}};
-  const Pose flight = {{2, -32, 19, 8, 10, 3}, {11, 4}, {-11, 9}, {-21, -3, 45}, {13, -13, 15}};
+  const Pose flight = {{2, -32, 19, 8, 10, 3}, {11, 4}, {-11, 9}, {-22, -3, 45}, {16, -9, 20}};
   return strides(contact, passing, flight);
 }
 

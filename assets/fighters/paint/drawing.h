@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fighters/paint/geometry.h"
+#include "fighters/paint/joined.h"
 #include "fighters/paint/plate.h"
 
 // A drawing is a list of marks, painted in order. A piece is a solid thing with an outline and its own light
@@ -16,11 +17,17 @@ struct Mark {
   Paint paint;
   Path path;
   double size = 0;  // the depth of a piece's shaded side, or the width of a stroke
+  Path edge;        // the stretch of its outline that is drawn
 };
 
 using Drawing = std::vector<Mark>;
 
 Mark piece(Material material, std::string_view outline, double shade_depth = 1.5);
+inline constexpr double kNoLine = 1000;
+// A piece that grows out of what lies beneath, and so has no line where x is below `seam`.
+Mark outgrowth(Material material, std::string_view outline, double shade_depth, double seam);
+// A piece in one flat colour, without a line.
+Mark blot(Material material, std::string_view outline);
 // A part of the piece in another material, under the same light.
 Mark panel(Material material, std::string_view outline);
 
@@ -35,7 +42,6 @@ Mark glint(std::string_view line, double width = 1);
 
 // The same drawing moved, turned or resized.
 Drawing placed(Drawing drawing, const Space& space);
-Drawing joined(std::initializer_list<Drawing> drawings);
 
 inline constexpr Point kTowardSun = {0.66, -0.75};
 

@@ -9,7 +9,7 @@ Trunk between(const Trunk& a, const Trunk& b, double t) {
 }
 
 Hand between(const Hand& a, const Hand& b, double t) {
-  return {mix(a.x, b.x, t), mix(a.y, b.y, t), a.grip, mix(a.bend, b.bend, t)};
+  return {mix(a.x, b.x, t), mix(a.y, b.y, t), a.grip, mix(a.bend, b.bend, t), mix(a.pinned, b.pinned, t)};
 }
 
 Foot between(const Foot& a, const Foot& b, double t) {
@@ -23,6 +23,7 @@ Pose Pose::swayed(double dx, double dy, double more_curl) const {
   pose.trunk.x += dx;
   pose.trunk.y += dy;
   pose.trunk.curl += more_curl;
+  for (Hand* held : {&pose.near_hand, &pose.far_hand}) held->x += dx * held->pinned;
   return pose;
 }
 

@@ -4,17 +4,21 @@ namespace bake::fighters::tavik {
 namespace {
 
 Action struck() {
-  return {
-      "take_damage", looping(4), kBreeze,
-      shudder(
-          {{-4, -29, -6, -10, 55, -12}, {-6, 15, claw}, {14, 8, open}, {-17, 0, 0, 0.6}, {13, 0, -20}, pain},
-          -12)};
+  return {"take_damage", looping(4), kBreeze,
+          shudder({{-5, -28, -12, -10, 58, -16},
+                   {-14, 12, claw},
+                   {19, 3, open},
+                   {-19, 0, 0, 0.6},
+                   {16, 0, -25},
+                   pain},
+                  -13)};
 }
 
 Action struck_from_behind() {
-  return {"take_backstab_damage", looping(4), kBreeze,
-          shudder({{5, -31, 18, -34, 35, -22}, {-15, 9, claw}, {12, 11, open}, {-14, 0, 45}, {11, 0}, pain},
-                  -10)};
+  return {
+      "take_backstab_damage", looping(4), kGust,
+      shudder({{8, -29, 44, -44, 30, -20}, {-20, -1, open}, {-15, -9, open}, {-20, -4, 50}, {14, 0}, pain},
+              -10)};
 }
 
 Action struck_in_the_air() {
@@ -26,7 +30,7 @@ Action struck_in_the_air() {
 
 Action thrown_back() {
   return {
-      "knock_back", looping(4), kRetreat,
+      "knock_back", looping(4), kFlung,
       shudder(
           {{2, -29, -48, -14, 35, -58}, {14, 9, open}, {16, -10, open}, {25, -9, 45}, {30, -24, 35}, pain},
           -8)};
@@ -41,12 +45,18 @@ Action falling() {
 }
 
 Action lying() {
-  const Pose flat_out = {{5, -5, -88, 0, 18, -84}, {17, 3, open, -1}, {-17, 3, open, -1},
-                         {37, -0.1, 35},           {26, 0},           out};
+  const Pose flat_out = {
+      {5, -5, -88, 0, 18, -84}, at(10, -3.5, open, -1), at(-37, -3, open, -1), {37, -0.1, 35}, {26, 0}, out};
   const std::vector<Key> keys = {
       {0, {{4, -9, -72, 12, 25, -52}, {10, -13, open}, {3, -18, open}, {31, -13, 35}, {25, -24, 30}, pain}},
-      {1, {{5, -7, -98, 6, 20, -90}, {13, -8, open}, {-6, -17, open}, {25, -26, 35}, {16, -33, 30}, pain}},
-      {2, {{5, -9, -88, -12, 20, -100}, {17, -2, open}, {-15, -9, open}, {35, -12, 40}, {29, -17, 35}, pain}},
+      {1, {{5, -9, -98, 6, 20, -90}, {13, -15, open}, {-6, -19, open}, {25, -26, 35}, {16, -33, 30}, pain}},
+      {2,
+       {{5, -9, -88, -12, 20, -100},
+        {19, -6, open, -1},
+        {-15, -9, open},
+        {35, -12, 40},
+        {29, -17, 35},
+        pain}},
       {3, flat_out.with(pain)},
       {4, flat_out},
       {5, flat_out.swayed(0, -0.3, 1)},
@@ -57,11 +67,9 @@ Action lying() {
 // Rocks back on to his shoulders and springs to his feet.
 Action kip_up() {
   const std::vector<Key> keys = {
-      {0,
-       {{3, -7, -92, 4, 18, -80}, {-9, 2, palm, -1}, {-10, 1, palm, -1}, {17, -15, 30}, {14, -19, 30}, pain}},
-      {1,
-       {{-2, -19, -140, 40, 18, -80}, {-9, 5, palm, -1}, {-10, 4, palm, -1}, {-9, -37, 40}, {-3, -41, 40}}},
-      {2, {{3, -28, -84, -26, 20, -95}, {-7, 18, palm}, {-4, 19, palm}, {29, -18, 45}, {27, -30, 45}}},
+      {0, {{3, -7, -92, 4, 18, -80}, {-6, -9, open}, {-10, -6, open}, {17, -15, 30}, {14, -19, 30}, pain}},
+      {1, {{-2, -20, -140, 40, 18, -80}, {-11, -2, open}, {-12, 0, open}, {-9, -37, 40}, {-3, -41, 40}}},
+      {2, {{3, -31, -84, -26, 20, -95}, {-9, 19, open}, {-3, 21, open}, {29, -18, 45}, {27, -30, 45}}},
       {3, {{-2, -20, -8, 22, 35, 0}, {13, 5, open}, {17, 0, open}, {-4, 0, 25}, {12, 0}}},
       {4, {{-1, -22, 26, 12, 45, 6}, {8, 10}, {15, 6, open}, {-15, 0, 10, 0.6}, {14, 0}}},
       {5, kGuard},

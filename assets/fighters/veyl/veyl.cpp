@@ -5,7 +5,7 @@
 namespace bake::fighters::veyl {
 namespace {
 
-constexpr Ramp kSkin = {0xffe8d2, 0xf3caae, 0xc9937f, 0x7d4b4b};
+constexpr Ramp kSkin = {0xf5c9a0, 0xdea57f, 0xad705c, 0x643738};
 constexpr Ramp kLacquer = {kWhite, 0xece8e6, 0xb0aabd, 0x565068};
 
 Palette palette() {
@@ -17,15 +17,15 @@ Palette palette() {
       {skin, kSkin},
       {glove, kLacquer},
       {trim, kLacquer},
-      {hair, {0xf1f4ff, 0xc2c8de, 0x8789ae, 0x474568}},
+      {hair, {0xe9eeff, 0xb4bcd6, 0x787ca3, 0x3d3b5e}},
       {cloth, {0xee5a52, 0xbd2438, 0x7e1633, 0x430e24}},
-      {trousers, {0x65657a, 0x403f50, 0x292735, kInk}},
+      {trousers, {0x77788f, 0x4b4a5e, 0x2f2d3e, kInk}},
       {accent, {0xffe596, 0xe3ab45, 0xa56d2c, 0x5a3418}},
   };
   const Dyes second = {
       {hair, {0xfff3c4, 0xe8cd85, 0xb08d55, 0x5e452e}},
-      {cloth, {0x6297ee, 0x2f5abd, 0x213582, 0x141b48}},
-      {trousers, {0xb9b4b4, 0x8a858f, 0x5a5668, kInk}},
+      {cloth, {0x7cc0ff, 0x3580e0, 0x24489f, 0x141b48}},
+      {trousers, {0xa87f5c, 0x74503a, 0x4a3029, kInk}},
       {accent, {0xf4fbff, 0xbfcfdf, 0x7f8fad, 0x3d4564}},
   };
   return {first, second};
@@ -39,10 +39,7 @@ Character character() {
           .palette = palette(),
           .costume = costume(),
           .portraits = portraits(),
-          .chapters = {{"movement", movement()},
-                       {"reactions", reactions()},
-                       {"attacks", attacks()},
-                       {"special_moves", special_moves()}}};
+          .chapters = chapters_of(movement(), reactions(), attacks(), special_moves())};
 }
 
 }  // namespace bake::fighters::veyl

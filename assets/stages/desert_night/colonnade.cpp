@@ -12,25 +12,21 @@ constexpr double kFoot = 470;
 constexpr double kDrumHeight = 17;
 constexpr double kColumnWidth = 21;
 
-// The moon stands over the middle of the stage.
-double moon_side(double x) {
-  return x < kRoomWidth / 2.0 ? 1 : -1;
-}
-
 void paint_drum(Canvas& canvas, Random& random, Point top, const Path& outline) {
-  const double tone = 0.46 + random.spread(0.03);
+  const double tone = 0.52 + random.spread(0.03);
   paint_stone(canvas, random, outline, kAshlar, tone);
   const Saved saved(canvas);
   clip(canvas, outline);
   for (int flute = 0; flute < 7; ++flute) {
     const double from = -std::cos(flute * kTurn / 14);
     const double to = -std::cos((flute + 1) * kTurn / 14);
-    const double light = tone + 0.3 * from * moon_side(top.x);
+    const double light = tone + 0.15 * (from + to) * moon_side(top.x);
+    const double groove = 0.1 * moon_side(top.x);
     const Point start = top + Point{from * kColumnWidth / 2, -10};
     const double width = (to - from) * kColumnWidth / 2;
     fill(canvas, rectangle(start.x, start.y, width, kDrumHeight + 9.4),
          Ink::linear(start, start + Point{width, 0},
-                     {{0, faded(kAshlar(light - 0.1), 0.7)}, {1, faded(kAshlar(light + 0.1), 0.7)}}));
+                     {{0, faded(kAshlar(light + groove), 0.7)}, {1, faded(kAshlar(light - groove), 0.7)}}));
   }
 }
 
@@ -44,7 +40,7 @@ void paint_column(Canvas& canvas, Random& random, double x, int drums, bool whol
   for (int drum = 0; drum < drums; ++drum) {
     top -= kDrumHeight;
     const Point at{x + random.spread(0.6), top};
-    fill(canvas, rectangle(at.x - 9, top + kDrumHeight - 2, 18, 4), kAshlar(0.14));
+    fill(canvas, rectangle(at.x - 9, top + kDrumHeight - 2, 18, 4), kAshlar(0.3));
     const bool broken = !whole && drum == drums - 1;
     const Path stump =
         placed({{-10.5, 17}, {-10.5, 2}, {-5, -4}, {-1, 3}, {4, 2}, {10.5, 10}, {10.5, 17}}, at);
@@ -60,7 +56,7 @@ void paint_column(Canvas& canvas, Random& random, double x, int drums, bool whol
 
 // Two columns that still carry their lintel, and a torn banner between them.
 void paint_portal(Canvas& canvas, Random& random, double x) {
-  constexpr double kLintel = kFoot - 9 - 7 * kDrumHeight - 23;
+  constexpr double kLintel = kFoot - 9 - 6 * kDrumHeight - 23;
   const Path hem{{-13, 0}, {13, 0}, {14, 40}, {18, 78}, {11, 68},
                  {8, 86},  {2, 70}, {-3, 76}, {-9, 62}, {-12, 36}};
   const Point top{x, kLintel + 10};
@@ -73,7 +69,7 @@ void paint_portal(Canvas& canvas, Random& random, double x) {
   stroke_around(canvas, placed({{0, 20}, {8, 32}, {1, 44}, {-7, 32}}, top), 1.3, thread);
   fill(canvas, circle(top + Point{0.5, 32}, 2.2), thread);
   stroke(canvas, placed({{-12, 10}, {12, 10}}, top), 1.3, thread);
-  for (const double side : {-36.0, 36.0}) paint_column(canvas, random, x + side, 7, true);
+  for (const double side : {-36.0, 36.0}) paint_column(canvas, random, x + side, 6, true);
   paint_slab(canvas, random, {x, kLintel}, {112, 13.5}, 0.46);
   paint_slab(canvas, random, {x + 14 * moon_side(x), kLintel - 6}, {70, 6.5}, 0.58);
 }
@@ -97,12 +93,12 @@ void paint_flames(Canvas& canvas, Random& random, Point hearth) {
 
 void paint_brazier(Canvas& canvas, Random& random, double x) {
   const Point hearth{x, kFoot - 38};
-  glow(canvas, {x, kFoot + 10}, 92, 30, faded(kFirelight, 0.42));
+  glow(canvas, {x, kFoot + 6}, 92, 22, faded(kFirelight, 0.42));
   glow(canvas, {x, kFoot + 1}, 20, 5, faded(kShadow, 0.7));
   paint_slab(canvas, random, {x, kFoot - 26}, {13, 22}, 0.4);
   paint_slab(canvas, random, {x, kFoot - 5}, {20, 6}, 0.5);
   paint_slab(canvas, random, {x, kFoot - 30}, {18, 4.5}, 0.52);
-  glow(canvas, hearth - Point{0, 6}, 52, 54, faded(kFirelight, 0.5));
+  glow(canvas, hearth - Point{0, 6}, 52, 54, faded(kFirelight, 0.36));
   paint_flames(canvas, random, hearth);
   fill(canvas, placed(curve({{-12, 0}, {-8, 6}, {0, 8.5}, {8, 6}, {12, 0}}), hearth),
        Ink::vertical(hearth.y, hearth.y + 8, rgb(0x6e4034), rgb(0x281c30)));
@@ -124,8 +120,8 @@ void paint_colonnade(Canvas& canvas) {
   for (const double x : {84, 940}) paint_portal(canvas, random, x);
   paint_column(canvas, random, 218, 4, false);
   paint_column(canvas, random, 816, 2, false);
-  for (const double x : {160, 246, 566, 780}) paint_rubble(canvas, random, x);
-  for (const double x : {424, 600}) paint_brazier(canvas, random, x);
+  for (const double x : {160, 246, 668, 780}) paint_rubble(canvas, random, x);
+  for (const double x : {408, 616}) paint_brazier(canvas, random, x);
 }
 
 }  // namespace bake::desert_night

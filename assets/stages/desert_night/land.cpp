@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "paint/texture.h"
+#include "stages/desert_night/dunes.h"
 #include "stages/desert_night/layers.h"
 #include "stages/desert_night/palette.h"
 #include "stages/terrain.h"
@@ -14,14 +15,24 @@ struct Butte {
   double height;
 };
 
-// Two tiers of sheer rock above a slope of scree.
-double butte_height(const Butte& butte, Point at, double erosion) {
-  const double inside = butte.radius - length(at - butte.centre) + erosion;
-  const double scree = std::clamp(1 + inside / (butte.height * 0.55), 0.0, 1.0);
-  const double step = butte.height * 0.035;
-  return butte.height * (0.36 * std::pow(scree, 1.4) + 0.36 * smoothstep(0, step, inside) +
-                         0.19 * smoothstep(1.6 * step, 2.4 * step, inside) +
-                         0.09 * smoothstep(3.2 * step, 4.4 * step, inside));
+constexpr double kScreeShare = 0.3;
+constexpr double kTierShares[] = {0.2, 0.13, 0.19, 0.1, 0.08};
+
+// Tiers of sheer rock, each weathered in its own way, above a slope of scree.
+double butte_height(const Butte& butte, Point at, double grain) {
+  const double within = butte.radius - length(at - butte.centre);
+  const double scree_reach = butte.height * 0.42;
+  if (within < -scree_reach - 4 * grain) return 0;
+
+  const Point cell = at * (1 / (13 * grain));
+  const double inside = within + grain * (8 * std::abs(noise(cell.x, cell.y, 6)) - 3);
+  double share = kScreeShare * std::pow(std::clamp(1 + inside / scree_reach, 0.0, 1.0), 1.3);
+  const double ledge = std::min(butte.height * 0.02, butte.radius * 0.11);
+  for (int tier = 0; tier < std::ssize(kTierShares) && inside > -2 * grain; ++tier) {
+    const double weathering = 1.7 * grain * noise(cell.x * 2.1, cell.y * 2.1, 20 + tier);
+    share += kTierShares[tier] * smoothstep(0, ledge, inside + weathering - tier * ledge * 1.25);
+  }
+  return butte.height * share * (1 + 0.06 * noise(cell.x * 0.7, cell.y * 0.7, 9));
 }
 
 struct Rocks {
@@ -35,26 +46,24 @@ struct Rocks {
 void paint_rocks(Canvas& canvas, const Rocks& rocks) {
   const Ramp colors = kRock.hazed(kAir, rocks.haze);
   const auto height_at = [&](double x, double depth) {
-    const double erosion =
-        4 * rocks.grain * fractal_noise(x / 11 / rocks.grain, depth / 11 / rocks.grain, 6, 4);
     double height = 0;
     for (const Butte& butte : rocks.buttes)
-      height = std::max(height, butte_height(butte, {x, depth}, erosion));
-    return height > 0 ? height + 0.2 * erosion : -1;
+      height = std::max(height, butte_height(butte, {x, depth}, rocks.grain));
+    return height > 0 ? height : -1;
   };
   const auto color_of = [&](const Ground& ground) {
     const double level =
         (ground.height + 2 * noise(ground.place.x / 24, ground.height / 30, 2)) / rocks.grain;
     const double strata =
-        fractal_noise(ground.place.x / 90, level / 4.5, 11, 3) * smoothstep(0.6, 2, ground.steepness);
-    const Color rock = colors(banded(0.06 + 0.9 * ground.light + 0.13 * strata, 8));
-    return mix(rock, kAir, 0.6 * smoothstep(42 * rocks.grain, 0, ground.height));
+        fractal_noise(ground.place.x / 200, level / 5, 11, 4) * smoothstep(0.6, 2, ground.steepness);
+    const Color rock = colors(banded(ground.light - 0.06, 7) + 0.13 * strata);
+    return mix(rock, kAir, 0.75 * smoothstep(56 * rocks.grain, 0, ground.height));
   };
   paint_terrain(canvas, {.base = rocks.base,
-                         .depth = 70 * rocks.grain,
+                         .depth = 84 * rocks.grain,
                          .tilt = 0.08,
                          .light_side = rocks.light_side,
-                         .light_slope = 1.6,
+                         .light_slope = 2.2,
                          .height_at = height_at,
                          .color_of = color_of});
 }
@@ -62,51 +71,37 @@ void paint_rocks(Canvas& canvas, const Rocks& rocks) {
 }  // namespace
 
 void paint_far_buttes(Canvas& canvas) {
-  paint_rocks(
-      canvas,
-      {{{{548, 40}, 20, 56}, {{584, 36}, 7, 44}, {{668, 44}, 36, 70}, {{716, 30}, 9, 48}}, 306, 0.52, -1});
+  paint_rocks(canvas,
+              {.buttes = {{{548, 54}, 22, 52}, {{582, 44}, 7, 44}, {{640, 68}, 30, 66}, {{684, 40}, 9, 48}},
+               .base = 306,
+               .haze = 0.6,
+               .light_side = -1});
 }
 
 void paint_near_buttes(Canvas& canvas) {
-  paint_rocks(canvas, {{{{190, 46}, 38, 84},
-                        {{282, 42}, 26, 102},
-                        {{322, 34}, 10, 82},
-                        {{446, 40}, 19, 62},
-                        {{416, 36}, 7, 50}},
-                       306,
-                       0.36,
-                       1});
+  paint_rocks(canvas,
+              {.buttes = {{{180, 72}, 38, 74}, {{276, 70}, 28, 98}, {{316, 52}, 10, 80}, {{436, 40}, 12, 40}},
+               .base = 306,
+               .haze = 0.42,
+               .light_side = 1});
 }
 
 void paint_cliff(Canvas& canvas) {
-  paint_rocks(canvas,
-              {{{{20, 120}, 98, 268}, {{136, 100}, 44, 206}, {{196, 84}, 22, 138}, {{70, 56}, 34, 120}},
-               322,
-               0.04,
-               1,
-               2.2});
+  paint_rocks(
+      canvas,
+      {.buttes = {{{16, 176}, 92, 214}, {{132, 136}, 46, 186}, {{192, 104}, 21, 128}, {{70, 84}, 32, 110}},
+       .base = 322,
+       .haze = 0.03,
+       .light_side = 1,
+       .grain = 2.2});
   paint_dunes(canvas);
 }
 
 void paint_dunes(Canvas& canvas) {
-  const auto height_at = [](double x, double depth) {
-    const double sway = 0.55 * noise(x / 110, depth / 36, 14);
-    return 6 + 24 * ridged_noise(x / 150 + sway, depth / 75, 27, 1) / 0.55 *
-                   (0.7 + 0.3 * noise(x / 170, depth / 50, 2));
-  };
-  const auto color_of = [](const Ground& ground) {
-    const double ripples = noise(ground.place.x / 14, (ground.depth + ground.place.x * 0.15) / 2.2, 5);
-    const double tone =
-        0.3 + 0.36 * smoothstep(0.3, 0.62, ground.light) + 0.3 * (ground.light - 0.5) + 0.03 * ripples;
-    return mix(kSand(tone), kAir, 0.35 * smoothstep(40, 180, ground.depth));
-  };
-  paint_terrain(canvas, {.base = 402,
-                         .depth = 180,
-                         .tilt = 0.55,
-                         .light_side = 1,
-                         .light_slope = 0.22,
-                         .height_at = height_at,
-                         .color_of = color_of});
+  for (const DuneRow& row :
+       {DuneRow{281, 18, 0.34, 21}, {296, 24, 0.24, 12}, {320, 30, 0.16, 13}, {350, 38, 0.1, 14}}) {
+    paint_dune_row(canvas, row);
+  }
 }
 
 }  // namespace bake::desert_night

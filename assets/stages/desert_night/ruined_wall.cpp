@@ -1,6 +1,7 @@
 #include "paint/texture.h"
 #include "stages/desert_night/layers.h"
 #include "stages/desert_night/palette.h"
+#include "stages/desert_night/palm.h"
 #include "stages/stones.h"
 
 namespace bake::desert_night {
@@ -9,7 +10,7 @@ namespace {
 constexpr double kFoot = 304;
 constexpr Point kBlock{9, 4.5};
 
-constexpr Ramp kWall = kAshlar.hazed(kAir, 0.2);
+constexpr Ramp kWall = kAshlar.hazed(kAir, 0.16);
 
 // A pointed arch whose sides stand on `foot`.
 Path archway(Point foot, double width, double height) {
@@ -57,7 +58,7 @@ void paint_arcade(Canvas& canvas, Random& random) {
                          30 * smoothstep(34, 0, std::abs(at.x - 752)) +
                          7 * fractal_noise(at.x / 20, 0.5, 4, 2);
     if (at.y < crest) return -1.0;
-    return 0.36 + 0.24 * smoothstep(8, 0, at.y - crest) + 0.08 * noise(at.x / 30, at.y / 20, 3);
+    return 0.3 + 0.3 * smoothstep(8, 0, at.y - crest) + 0.08 * noise(at.x / 30, at.y / 20, 3);
   });
   for (const double x : {552.0, 600.0, 724.0, 776.0}) cut_archway(canvas, {x, kFoot}, 28, 68);
 }
@@ -113,6 +114,9 @@ void paint_ruined_wall(Canvas& canvas) {
   paint_tower(canvas, random, {692, 186}, 22);
   layer(canvas, 0, 1, [&](Canvas& sheet) { paint_arcade(sheet, random); });
   paint_tower(canvas, random, {654, 160}, 40);
+  paint_palm(canvas, random, {520, kFoot}, {508, 222}, 0.14);
+  paint_palm(canvas, random, {504, kFoot}, {496, 252}, 0.2);
+  paint_palm(canvas, random, {748, kFoot}, {756, 206}, 0.1);
   tint(canvas, Ink::vertical(240, kFoot, faded(kAir, 0), faded(kAir, 0.5)));
   paint_dunes(canvas);
 }

@@ -1,10 +1,10 @@
 #include "paint/moon.h"
 #include "paint/texture.h"
 #include "stages/clouds.h"
+#include "stages/desert_night/dunes.h"
 #include "stages/desert_night/layers.h"
 #include "stages/desert_night/palette.h"
 #include "stages/scenery.h"
-#include "stages/terrain.h"
 
 namespace bake::desert_night {
 namespace {
@@ -41,19 +41,31 @@ void paint_stars(Canvas& canvas) {
 }
 
 void paint_far_dunes(Canvas& canvas) {
-  const auto height_at = [](double x, double depth) {
-    const double scale = 1 + depth / 70;
-    return 15 / scale * ridged_noise((x - 320) * scale / 130, depth / 24, 3, 2);
+  for (const DuneRow& row : {DuneRow{kHorizon - 5, 5, 0.82, 1},
+                             {208, 7, 0.76, 2},
+                             {217, 9, 0.7, 3},
+                             {229, 12, 0.64, 4},
+                             {245, 15, 0.58, 5},
+                             {265, 18, 0.52, 6}}) {
+    paint_dune_row(canvas, row);
+  }
+  glow(canvas, {kMoon.x, kHorizon + 2}, 520, 24, rgb(0xb890b8, 0.55));
+}
+
+// A thin cloud in front of the moon, silver along its top.
+void paint_veil(Canvas& canvas) {
+  const auto thickness_at = [](Point at) {
+    const double from_middle =
+        std::hypot((at.x - kMoon.x) / 94, (at.y - kMoon.y - 27 - (at.x - kMoon.x) * 0.05) / 20);
+    return 0.5 - from_middle +
+           0.75 * fractal_noise(at.x / 46, at.y / 7.5, 15, 4) * smoothstep(1, 0.6, from_middle);
   };
-  const auto color_of = [](const Ground& ground) {
-    return mix(kSand(0.1 + 0.8 * ground.light), rgb(0x7a74ae), 0.5 + 0.45 * smoothstep(0, 170, ground.depth));
-  };
-  paint_terrain(canvas, {.base = 312,
-                         .depth = 176,
-                         .tilt = 0.59,
-                         .light_slope = 0.15,
-                         .height_at = height_at,
-                         .color_of = color_of});
+  shade(canvas, [&](Point at) {
+    const double thickness = thickness_at(at);
+    const double lining =
+        smoothstep(0.3, -0.05, thickness_at(at - Point{0, 1.5})) * smoothstep(110, 20, length(at - kMoon));
+    return faded(mix(rgb(0x5c6cb0), kMoonlight, 0.8 * lining), 0.9 * smoothstep(0, 0.3, thickness));
+  });
 }
 
 }  // namespace
@@ -61,7 +73,7 @@ void paint_far_dunes(Canvas& canvas) {
 void paint_sky(Canvas& canvas) {
   wash(canvas,
        Ink::linear({0, 0}, {0, kHorizon},
-                   {{0, rgb(0x0b1030)}, {0.4, rgb(0x1c2a60)}, {0.75, rgb(0x414c90)}, {1, rgb(0x9a84b4)}}));
+                   {{0, rgb(0x0b1030)}, {0.4, rgb(0x1c2a60)}, {0.72, rgb(0x3f4f96)}, {1, rgb(0xc096b8)}}));
   shade(canvas, galaxy_color);
   glow(canvas, kMoon, 230, 190, rgb(0x6f92e0, 0.35));
   paint_stars(canvas);
@@ -78,12 +90,11 @@ void paint_moon(Canvas& canvas) {
     shade(canvas, [&](Point at) {
       const Point on_disc = (at - kMoon) * (1 / kMoonRadius);
       if (length(on_disc) > 1.1) return kMoonlight;
-      return ground(moon_face_brightness(on_disc.x, on_disc.y) + 0.14 * std::pow(length(on_disc), 6));
+      return ground(moon_brightness(on_disc) - 0.07 + 0.12 * std::pow(length(on_disc), 8));
     });
   }
-  constexpr Ramp cloud{0x39468a, 0x4c5a9e, 0x7784c0, 0xc4cef0};
-  paint_cumulus(canvas, cloud, {378, 122}, {116, 17}, 5);
-  paint_cumulus(canvas, cloud, {308, 106}, {76, 11}, 9);
+
+  paint_veil(canvas);
 }
 
 }  // namespace bake::desert_night

@@ -1,4 +1,5 @@
 #include "paint/texture.h"
+#include "stages/desert_night/dunes.h"
 #include "stages/desert_night/layers.h"
 #include "stages/desert_night/palette.h"
 #include "stages/scenery.h"
@@ -19,14 +20,14 @@ Point in_perspective(double x, double y) {
 
 void paint_paving(Canvas& canvas) {
   Random random(14);
-  fill(canvas, rectangle(0, kFarEdge, kRoomWidth, kBrink - kFarEdge), kAshlar(0.44));
+  fill(canvas, rectangle(0, kFarEdge, kRoomWidth, kBrink - kFarEdge), kAshlar(0.47));
   double top = kFarEdge;
   for (const double depth : {6.0, 7.5, 9.0, 11.5, 14.0, 18.0}) {
     for (double x = -230 + random.spread(24); x < kRoomWidth + 200; x += 52) {
       Path slab = worn_block(random, {x, top}, {51, depth - 0.6});
       for (Point& point : slab) point = in_perspective(point.x, point.y);
       const double moonlit = smoothstep(520, 0, std::abs(x - 520));
-      paint_stone(canvas, random, slab, kAshlar, 0.62 + 0.1 * moonlit + random.spread(0.035));
+      paint_stone(canvas, random, slab, kAshlar, 0.58 + 0.15 * moonlit + random.spread(0.045));
     }
     top += depth;
   }
@@ -83,14 +84,8 @@ void paint_blown_sand(Canvas& canvas, const std::function<double(Point)>& depth_
 
 // Sand banked up against the terrace's face, highest at `x`.
 void paint_sand_bank(Canvas& canvas, double x, double reach, double height) {
-  const auto at = [&](double across, double up) {
-    return Point{x + across * reach, kRoomHeight + 1 - up * height};
-  };
-  const Path crest = curve({at(0, 1), at(0.12, 0.66), at(0.02, 0.34), at(0.24, 0)});
-  fill(canvas, curve({at(-1, 0), at(-0.45, 0.42), at(0, 1), at(0, 1), at(0.5, 0.4), at(1, 0)}), kSand(0.2));
-  Path lit = curve({at(-1, 0), at(-0.45, 0.42), at(0, 1)});
-  lit.insert(lit.end(), crest.begin(), crest.end());
-  fill(canvas, lit, Ink::vertical(kRoomHeight - height, kRoomHeight, kSand(0.56), kSand(0.3)));
+  paint_dune(canvas, kSand.hazed(kShadow, 0.36), {x, kRoomHeight + 2 - height}, {reach, height},
+             moon_side(x));
 }
 
 }  // namespace
@@ -98,10 +93,10 @@ void paint_sand_bank(Canvas& canvas, double x, double reach, double height) {
 void paint_terrace(Canvas& canvas) {
   paint_paving(canvas);
   paint_kerb(canvas);
-  paint_blown_sand(canvas, [](Point at) { return 0.5 * smoothstep(482, kFarEdge, at.y) - 0.2; });
+  paint_blown_sand(canvas, [](Point at) { return 0.42 * smoothstep(482, kFarEdge, at.y) - 0.12; });
   paint_facing(canvas);
-  paint_sand_bank(canvas, 372, 120, 20);
-  paint_sand_bank(canvas, 690, 100, 14);
+  paint_sand_bank(canvas, 392, 130, 27);
+  paint_sand_bank(canvas, 640, 110, 19);
 }
 
 void paint_left_drift(Canvas& canvas) {
@@ -112,7 +107,7 @@ void paint_left_drift(Canvas& canvas) {
 void paint_right_end(Canvas& canvas) {
   paint_terrace(canvas);
   paint_blown_sand(canvas, [](Point at) { return 1.3 * smoothstep(780, kRoomWidth, at.x) - 0.6; });
-  paint_sand_bank(canvas, 950, 160, 38);
+  paint_sand_bank(canvas, 960, 150, 40);
 }
 
 }  // namespace bake::desert_night

@@ -21,13 +21,17 @@ double wear(Point at) {
   return 1 - std::abs(at.y - 501) / 19 + 0.42 * patches(at, 9, 7, 3);
 }
 
+double meadow_edge(double x) {
+  return kMeadowTop + 2 + 4 * patches({x, 0.5}, 6, 1, 50);
+}
+
 double grass_tone(Point at) {
-  return 0.66 - 0.12 * smoothstep(470, 525, at.y) - 0.14 * smoothstep(464, 450, at.y) +
-         0.16 * patches(at, 6, 7, 8);
+  return 0.63 - 0.14 * smoothstep(470, 525, at.y) - 0.14 * smoothstep(464, 450, at.y) +
+         0.22 * patches(at, 6, 7, 8);
 }
 
 Color turf_color(Point at) {
-  if (at.y < kMeadowTop || at.y > kBrink) return faded(kBlack, 0);
+  if (at.y < meadow_edge(at.x) || at.y > kBrink) return faded(kBlack, 0);
   const double bare = wear(at);
   const double earth_tone = 0.56 + 0.2 * smoothstep(0, 0.6, bare) + 0.12 * patches(at, 12, 3.5, 15);
   return mix(kGrass(banded(grass_tone(at), 12)), kEarth(banded(earth_tone, 14)),
@@ -37,7 +41,7 @@ Color turf_color(Point at) {
 void paint_bank(Canvas& canvas) {
   Random random(12);
   fill(canvas, rectangle(0, kBrink - 2, kGroundPeriod, 56), kStone(0.1));
-  paint_masonry(canvas, random, {0, kBrink - 2}, {kGroundPeriod, 56}, {27, 14}, kStone,
+  paint_masonry(canvas, random, {0, kBrink - 2}, {kGroundPeriod, 56}, {23, 12}, kStone,
                 [](Point at) { return 0.47 - (at.y - kBrink) / 260 + 0.1 * patches(at, 5, 20, 2); });
 }
 
@@ -45,7 +49,7 @@ void paint_moss(Canvas& canvas) {
   shade(canvas, [](Point at) {
     if (at.y < kBrink) return faded(kBlack, 0);
     const double growth = patches(at, 16, 22, 30) + 0.4 * patches(at, 120, 4, 31) - (at.y - kBrink) / 90;
-    return faded(kGrass(0.2 + 0.3 * growth), 0.75 * smoothstep(0.05, 0.15, growth));
+    return faded(kGrass(0.16 + 0.2 * growth), 0.55 * smoothstep(0.05, 0.15, growth));
   });
   fill(canvas, rectangle(0, kBrink, kGroundPeriod, 18),
        Ink::vertical(kBrink + 3, kBrink + 18, faded(kStone(0), 0.8), faded(kStone(0), 0)));
@@ -67,7 +71,8 @@ void paint_grass(Canvas& canvas) {
   Random random(9);
   for (int i = 0; i < kTufts; ++i) {
     const double nearness = 1.0 * i / kTufts;
-    const Point foot{random.unit() * kGroundPeriod, std::lerp(kMeadowTop, kBrink, nearness)};
+    const double x = random.unit() * kGroundPeriod;
+    const Point foot{x, std::lerp(meadow_edge(x) + 0.5, kBrink, std::pow(nearness, 1.3))};
     if (wear(foot) > 0.06) continue;
     const double height = random.between(2, 4.4) * (1 + 0.4 * nearness);
     paint_tuft(canvas, random, kGrass, foot, height, grass_tone(foot) + 0.02);
@@ -83,6 +88,21 @@ void paint_overhang(Canvas& canvas) {
     for (int i = 0; i < 260; ++i) {
       const Point root{random.unit() * kGroundPeriod, kBrink + 3 - 9 * tone};
       paint_tuft(canvas, random, kGrass, root, -8 - 6 * patches(root, 20, 50, 7) + 3 * tone, tone);
+    }
+  }
+}
+
+void paint_ivy(Canvas& canvas) {
+  Random random(29);
+  for (const double root : {52, 60, 71, 158, 166, 236, 352, 361, 368, 380, 470}) {
+    const double drop = random.between(14, 40);
+    const Path stem = roughened({{root, kBrink}, {root + random.spread(4), kBrink + drop}}, 2.5, 14, 5);
+    stroke(canvas, stem, 0.6, kLeaves(0.2));
+    for (double t = 0; t < 1; t += 1.1 / drop) {
+      const double side = random.spread(1);
+      const Point at = along(stem, t) + Point{side * (4 - 2.5 * t), 0};
+      paint_leaf(canvas, at + Point{0.8, 1.2}, 4.4, kTurn / 4 - side, faded(kStone(0), 0.5));
+      paint_leaf(canvas, at, 4.4, kTurn / 4 - side, kLeaves(random.between(0.32, 0.6)));
     }
   }
 }
@@ -105,6 +125,7 @@ void paint_ground(Canvas& canvas) {
   shade(canvas, turf_color);
   wrapped(canvas, {kGroundPeriod, 0}, [&] {
     paint_pebbles(canvas);
+    paint_ivy(canvas);
     paint_overhang(canvas);
     paint_grass(canvas);
     paint_undergrowth(canvas);

@@ -5,7 +5,7 @@
 // Shadows lean to blue and lights to yellow; nothing is as dark as a fighter's outline.
 namespace bake::training_field {
 
-constexpr Color kAir = rgb(0xc6dfdc);
+constexpr Color kAir = rgb(0xc4dde4);
 constexpr Color kShadow = rgb(0x1f4452);
 constexpr Color kSunlight = rgb(0xfff3c4);
 

@@ -4,6 +4,10 @@
 #include <future>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace korvath {
 namespace {
 
@@ -25,6 +29,14 @@ Bitmap decode(const Page& page) {
   return bitmap;
 }
 
+// Left to itself, the C library would hold on to tens of megabytes of decoded pages after they are freed.
+void have_large_blocks_returned_to_the_system() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 template <class Names>
 bool contains(const Names& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -34,6 +46,7 @@ bool contains(const Names& names, std::string_view name) {
 
 Textures::Textures(const Catalogue& catalogue)
     : pages_(catalogue.pages()), white_{kWhiteTexel, make_texture_with_white_texel(kWhiteTexel)} {
+  have_large_blocks_returned_to_the_system();
   const int highest = std::min(gl::largest_texture_side(), kHighestStack);
   for (const Page& page : pages_) {
     const bool fits_on_last = !stacks_.empty() && stacks_.back().atlas == page.atlas &&
