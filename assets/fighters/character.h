@@ -5,6 +5,7 @@
 
 #include "fighters/paint/palette.h"
 #include "fighters/rig/action.h"
+#include "fighters/rig/close_up.h"
 #include "fighters/rig/costume.h"
 
 namespace bake::fighters {
@@ -13,12 +14,6 @@ namespace bake::fighters {
 struct Chapter {
   std::string name;
   Actions actions;
-};
-
-// Close-ups, 48 units square.
-struct Portraits {
-  Drawing calm;
-  Drawing hurt;
 };
 
 // Everything from which one fighter's atlas is painted.

@@ -5,7 +5,7 @@
 namespace bake::fighters {
 namespace {
 
-constexpr int kSheetWidth = 1800;
+constexpr int kSheetWidth = 1400;
 constexpr int kRowHeight = 220;
 constexpr int kFloorLine = 200;  // from the top of a row
 constexpr int kFrameGap = 6;

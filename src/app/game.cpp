@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/start_up.h"
+#include "frontend/screens.h"
 
 namespace korvath {
 
@@ -27,6 +28,8 @@ void Game::build_room(RoomId room) {
       world_.go_to(RoomId::rm_start_menu);
       break;
     default:
+      build_screen(room, {world_, catalogue_, language_, settings_, settings_file_, setup_, random_,
+                          devices_.advertisements});
       break;
   }
 }

@@ -33,6 +33,11 @@ class Animation {
   FrameRange range;
   double frame_speed = kFrameSpeed;
 
+  void play(Name wanted, const FrameRange& frames) {
+    name = wanted;
+    range = frames;
+  }
+
   // A running sum. Ten steps of 0.3 stay just short of frame 3, and the timing of every move counts on it.
   double position() const { return position_; }
   int frame() const { return static_cast<int>(position_); }

@@ -25,6 +25,12 @@ struct Meter {
   double temp = 0;  // trails behind the value, to show what was lost
   double max = 0;
   int drop_time = 0;  // steps before the trailing value starts to fall
+
+  // Holds the trailing value back for half a second.
+  void change_by(double amount) {
+    value += amount;
+    drop_time = 30;
+  }
 };
 
 struct SideState {

@@ -20,12 +20,18 @@ constexpr std::string_view to_string(Side side) {
 
 template <class T>
 struct BySide {
-  T player{};
-  T enemy{};
+  T player;
+  T enemy;
 
   constexpr T& operator[](Side side) { return side == Side::player ? player : enemy; }
   constexpr const T& operator[](Side side) const { return side == Side::player ? player : enemy; }
 };
+
+// For rules that hold on some sides only.
+using Sides = BySide<bool>;
+inline constexpr Sides kBothSides{true, true};
+inline constexpr Sides kPlayerOnly{true, false};
+inline constexpr Sides kEnemyOnly{false, true};
 
 // Named for where a fighter stands, not for where it looks: "left" of its target it looks toward growing x.
 enum class Facing : std::int8_t { left = 1, right = -1 };

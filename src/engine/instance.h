@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -100,6 +101,10 @@ class Handle {
 // The instances of one kind, oldest first.
 template <class T>
 class Kind {
+  struct Anything {
+    bool operator()(const T& /*instance*/) const { return true; }
+  };
+
  public:
   Kind() { members_.reserve(kUsualMost); }
 
@@ -109,16 +114,22 @@ class Kind {
     return instance;
   }
 
-  // The oldest one in play, or null.
-  T* first() const {
+  // The oldest one in play that passes the test, or null.
+  template <class Test = Anything>
+  T* first(const Test& test = {}) const {
     for (const Handle<T>& member : members_) {
-      if (T* instance = member.get()) return instance;
+      if (T* instance = member.get(); instance && test(*instance)) return instance;
     }
     return nullptr;
   }
 
+  template <class Test = Anything>
+  int count(const Test& test = {}) const {
+    const auto passes = [&](const Handle<T>& member) { return member.get() && test(*member.get()); };
+    return static_cast<int>(std::count_if(members_.begin(), members_.end(), passes));
+  }
+
   bool exists() const { return first() != nullptr; }
-  int count() const { return static_cast<int>(std::ranges::count_if(members_, &Handle<T>::get)); }
 
   // Visits those out of play as well.
   template <class Visitor>

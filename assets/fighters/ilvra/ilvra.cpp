@@ -5,7 +5,7 @@
 namespace bake::fighters::ilvra {
 namespace {
 
-constexpr Ramp kSkin = {0xc4865a, 0x96593a, 0x693827, 0x381b18};
+constexpr Ramp kSkin = {0xc98b5c, 0x9a5d3b, 0x6d3a29, 0x331816};
 
 Palette palette() {
   using enum Material;
@@ -17,7 +17,7 @@ Palette palette() {
       {glove, {0xdcd8c8, 0xa3a096, 0x6c6b72, 0x35333f}},
       {hair, {0x5d5474, 0x342c42, 0x221b2e, kInk}},
       {cloth, {0xf7c95c, 0xd9992f, 0xa26222, 0x5a3016}},
-      {trousers, {0x86604c, 0x5b3d35, 0x3b2629, kInk}},
+      {trousers, {0x6f6a5a, 0x4a463f, 0x2f2b2e, kInk}},
       {accent, {0xa3c45e, 0x668f3c, 0x3d6034, 0x1f3422}},
   };
   const Dyes second = {

@@ -12,8 +12,8 @@ Action entrance() {
 Action idle() {
   const std::vector<Key> keys = {
       {0, kGuard},
-      {2, kGuard.swayed(0.5, 1, 1).with({10, 7}, {12.5, 2.5})},
-      {4, kGuard.swayed(-0.5, 0.5).with({10, 7.5}, {12, 3.5})},
+      {2, kGuard.swayed(0.5, 1, 1).with({6, 10}, {11.5, 0.5})},
+      {4, kGuard.swayed(-0.5, 0.5).with({6, 10.5}, {11, 1.5})},
   };
   return {"idle", looping(6), kBreeze, keys};
 }
@@ -34,7 +34,7 @@ Action descent() {
 }
 
 Action block() {
-  const Pose shelled = {{-3, -28, 8, 20, 14, 14}, {13, -3}, {14, -6}, {-17, 0, 15, 0.8}, {12, 0}};
+  const Pose shelled = {{-4, -27, 6, 18, 18, 12}, {16, 0}, {18, -3}, {-19, 0, 15, 0.8}, {13, 0}};
   return {"block", looping(4), kBreeze, {{0, shelled}, {2, shelled.swayed(0, 0.5, 1)}}};
 }
 
@@ -43,10 +43,9 @@ Action charge() {
   const Pose flexing = {
       {0, -27, 0, -6, 78, -10}, {-13, -5, fist, -1}, {13, -5}, {-16, 0, 0, -0.7}, {16, 0}, shout};
   const std::vector<Key> keys = {
-      {0, {{0, -31, 2, 0, 65, 0}, {-10, 11}, {13, 10, fist, -1}, {-15, 0, 0, 0}, {14, 0}}},
-      {1, {{0, -28, 8, 14, 70, 14}, {2, 12, fist, 1}, {-1, 12, fist, -1}, {-16, 0, 0, -0.4}, {15, 0}, focus}},
-      {2,
-       {{0, -26, 10, 18, 72, 18}, {3, 13, fist, 1}, {-2, 13, fist, -1}, {-16, 0, 0, -0.6}, {16, 0}, focus}},
+      {0, {{0, -30, 2, 0, 70, 0}, {-13, 8, fist, -0.7}, {14, 8}, {-15, 0, 0, 0}, {14, 0}}},
+      {1, {{0, -28, 8, 14, 70, 14}, {0, 12}, {0, 12, fist, -1}, {-16, 0, 0, -0.4}, {15, 0}, focus}},
+      {2, {{0, -26, 10, 18, 72, 18}, {1, 13}, {-1, 13, fist, -1}, {-16, 0, 0, -0.6}, {16, 0}, focus}},
       {3, flexing},
       {4, flexing.swayed(0.5, 0.5, 1)},
       {5, flexing.swayed(0, 1, 2)},
@@ -68,7 +67,7 @@ Action back_dash() {
 
 // Charges in behind a gauntlet.
 Action forward_dash() {
-  const Pose ramming = {{3, -27, 34, 10, 60, 6}, {-8, 10}, {13, -1}, {-25, -3, 50}, {13, -6, 20}, shout};
+  const Pose ramming = {{-2, -27, 34, 10, 60, 6}, {-13, 10}, {15, 3}, {-29, -3, 50}, {11, -6, 20}, shout};
   const std::vector<Key> keys = {
       {0, {{1, -24, 30, 16, 35, 10}, {7, 6}, {11, 1}, {-20, 0, 45}, {13, 0}}},
       {1, ramming},
@@ -79,7 +78,7 @@ Action forward_dash() {
           once(5),
           kRush,
           keys,
-          {{1, "-46,-18 -30,-19 -6,-20", 6}, {3, "-44,-42 -26,-43 0,-43", 5}}};
+          {{1, "-4,-42 20,-42 46,-42", 16}, {3, "-2,-43 22,-43 47,-43", 15}}};
 }
 
 Action stance() {

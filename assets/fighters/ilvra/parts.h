@@ -6,7 +6,7 @@ namespace bake::fighters::ilvra {
 
 using namespace posing;
 
-inline constexpr Pose kGuard = {{-1, -31, 7, 10, 42, 0}, {10, 7}, {12, 3}, {-14, 0, 14, 0.6}, {12, 0}};
+inline constexpr Pose kGuard = {{-1, -29.5, 7, 10, 52, 2}, {6, 10}, {11, 1}, {-16, 0, 0, 0.4}, {14, 0}};
 
 Costume costume();
 Portraits portraits();

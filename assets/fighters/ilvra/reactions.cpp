@@ -5,7 +5,8 @@ namespace {
 
 Action struck() {
   return {"take_damage", looping(4), kBreeze,
-          shudder({{-4, -30, -2, -8, 55, -12}, {2, 15}, {13, 8}, {-17, 0, 0, 0.7}, {12, 0, -15}, pain}, -11)};
+          shudder({{-5, -29, -8, -8, 58, -15}, {-9, 16}, {16, 6, claw}, {-19, 0, 0, 0.7}, {14, 0, -20}, pain},
+                  -12)};
 }
 
 Action struck_from_behind() {
@@ -21,7 +22,7 @@ Action struck_in_the_air() {
 
 Action thrown_back() {
   return {
-      "knock_back", looping(4), kRetreat,
+      "knock_back", looping(4), kFlung,
       shudder(
           {{2, -28, -44, -12, 40, -52}, {15, 11, claw}, {18, -5, claw}, {22, -7, 40}, {28, -20, 30}, pain},
           -8)};
@@ -36,12 +37,16 @@ Action falling() {
 }
 
 Action lying() {
-  const Pose flat_out = {{5, -6, -88, 0, 15, -86}, {18, 2, fist, -1}, {-18, 2, fist, -1},
-                         {36, -0.1, 30},           {28, 0},           out};
+  const Pose flat_out = {{5, -6, -88, 0, 15, -86},
+                         holding(14, -5.5, fist, -1),
+                         holding(-39, -5, fist, -1),
+                         {36, -0.1, 30},
+                         {28, 0},
+                         out};
   const std::vector<Key> keys = {
       {0, {{4, -9, -74, 12, 25, -54}, {13, -9, claw}, {5, -17, claw}, {31, -11, 30}, {25, -20, 25}, pain}},
-      {1, {{5, -7, -94, 4, 20, -90}, {16, -5, claw}, {-6, -16, claw}, {30, -19, 30}, {23, -26, 25}, pain}},
-      {2, {{5, -9, -88, -8, 18, -96}, {18, 0}, {-16, -7}, {35, -7, 35}, {30, -11, 30}, pain}},
+      {1, {{5, -7, -94, 4, 20, -90}, {15, -14, claw}, {-6, -19, claw}, {30, -19, 30}, {23, -26, 25}, pain}},
+      {2, {{5, -9, -88, -8, 18, -96}, {19, -7, fist, -1}, {-16, -7}, {35, -7, 35}, {30, -11, 30}, pain}},
       {3, flat_out.with(pain)},
       {4, flat_out},
       {5, flat_out.swayed(0, -0.3, 1)},

@@ -13,21 +13,22 @@ constexpr Point kCastShadow = {-0.5, 1.3};
 // The piece being painted, on which the marks after it land.
 class Surface {
  public:
-  Surface(Plate& plate, const Mark& piece, Path shape, const Lighting& lighting)
+  Surface(Plate& plate, const Mark& piece, const Lighting& lighting)
       : plate_(plate),
         material_(piece.paint.material),
         shade_depth_(piece.size * (lighting.dim ? kDimShadeDepth : 1)),
-        shape_(std::move(shape)),
+        shape_(piece.path),
         lighting_(lighting) {
-    plate_.darken(shifted(shape_, kCastShadow));
-    plate_.outline(shape_, {material_, Tone::line}, 2 * kOutlineWidth);
+    plate_.darken(shifted(piece.edge, kCastShadow));
+    plate_.line(piece.edge, {material_, Tone::line}, 2 * kOutlineWidth);
     shade(material_);
   }
 
-  void add(const Mark& mark, const Path& path) {
+  void add(const Mark& mark) {
+    const Path& path = mark.path;
     if (!inside_) inside_.emplace(plate_, shape_);
     if (mark.kind == Mark::Kind::panel) {
-      plate_.outline(path, {mark.paint.material, Tone::line}, 1.6 * kOutlineWidth);
+      plate_.line(mark.edge, {mark.paint.material, Tone::line}, 1.6 * kOutlineWidth);
       const Plate::Stencil within(plate_, path);
       shade(mark.paint.material);
     } else if (mark.kind == Mark::Kind::stroke) {
@@ -68,11 +69,27 @@ class Surface {
 }  // namespace
 
 Mark piece(Material material, std::string_view outline, double shade_depth) {
-  return {Mark::Kind::piece, {material}, closed_curve(outline), shade_depth};
+  Mark mark = {Mark::Kind::piece, {material}, closed_curve(outline), shade_depth};
+  mark.edge = mark.path;
+  // Going past the start gives that point its corner too.
+  mark.edge.insert(mark.edge.end(), {mark.path[0], mark.path[1]});
+  return mark;
+}
+
+Mark outgrowth(Material material, std::string_view outline, double shade_depth, double seam) {
+  Mark mark = piece(material, outline, shade_depth);
+  std::erase_if(mark.edge, [&](Point p) { return p.x < seam; });
+  return mark;
+}
+
+Mark blot(Material material, std::string_view outline) {
+  return outgrowth(material, outline, 0, kNoLine);
 }
 
 Mark panel(Material material, std::string_view outline) {
-  return {Mark::Kind::panel, {material}, closed_curve(outline)};
+  Mark mark = piece(material, outline);
+  mark.kind = Mark::Kind::panel;
+  return mark;
 }
 
 Mark patch(Material material, std::string_view outline, Tone tone) {
@@ -104,7 +121,10 @@ Mark glint(std::string_view line, double width) {
 }
 
 Drawing placed(Drawing drawing, const Space& space) {
-  for (Mark& mark : drawing) mark.path = placed(std::move(mark.path), space);
+  for (Mark& mark : drawing) {
+    mark.path = placed(std::move(mark.path), space);
+    mark.edge = placed(std::move(mark.edge), space);
+  }
   return drawing;
 }
 
@@ -116,12 +136,11 @@ Drawing joined(std::initializer_list<Drawing> drawings) {
 
 void draw(Plate& plate, const Drawing& drawing, const Space& space, const Lighting& lighting) {
   std::optional<Surface> surface;
-  for (const Mark& mark : drawing) {
-    Path path = placed(mark.path, space);
+  for (const Mark& mark : placed(drawing, space)) {
     if (mark.kind == Mark::Kind::piece) {
-      surface.emplace(plate, mark, std::move(path), lighting);
+      surface.emplace(plate, mark, lighting);
     } else {
-      surface.value().add(mark, path);
+      surface.value().add(mark);
     }
   }
 }

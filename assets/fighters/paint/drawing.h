@@ -16,11 +16,17 @@ struct Mark {
   Paint paint;
   Path path;
   double size = 0;  // the depth of a piece's shaded side, or the width of a stroke
+  Path edge;        // the stretch of its outline that is drawn
 };
 
 using Drawing = std::vector<Mark>;
 
 Mark piece(Material material, std::string_view outline, double shade_depth = 1.5);
+inline constexpr double kNoLine = 1000;
+// A piece that grows out of what lies beneath, and so has no line where x is below `seam`.
+Mark outgrowth(Material material, std::string_view outline, double shade_depth, double seam);
+// A piece in one flat colour, without a line.
+Mark blot(Material material, std::string_view outline);
 // A part of the piece in another material, under the same light.
 Mark panel(Material material, std::string_view outline);
 

@@ -8,9 +8,8 @@ Format oversized(Format format) {
   return format;
 }
 
-void trace(cairo_t* cairo, const Path& shape) {
-  for (const Point& point : shape) cairo_line_to(cairo, point.x, point.y);
-  cairo_close_path(cairo);
+void trace(cairo_t* cairo, const Path& path) {
+  for (const Point& point : path) cairo_line_to(cairo, point.x, point.y);
 }
 
 // The red channel holds the material and the green one the tone.
@@ -42,9 +41,9 @@ void Plate::fill(const Path& shape, Paint paint) {
   cairo_fill(canvas_.cairo());
 }
 
-void Plate::outline(const Path& shape, Paint paint, double width) {
+void Plate::line(const Path& path, Paint paint, double width) {
   load(canvas_.cairo(), paint);
-  trace(canvas_.cairo(), shape);
+  trace(canvas_.cairo(), path);
   cairo_set_line_width(canvas_.cairo(), width);
   cairo_stroke(canvas_.cairo());
 }

@@ -33,7 +33,7 @@ class Plate {
   explicit Plate(const Format& format);
 
   void fill(const Path& shape, Paint paint);
-  void outline(const Path& shape, Paint paint, double width);
+  void line(const Path& path, Paint paint, double width);
   // Puts whatever is there into its shade tone, unless it is darker already.
   void darken(const Path& shape);
 

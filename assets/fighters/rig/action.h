@@ -26,6 +26,7 @@ inline constexpr Point kBreeze = {-0.6, 0};
 inline constexpr Point kGust = {-1.6, -0.6};
 inline constexpr Point kRush = {-3.5, -1};
 inline constexpr Point kRetreat = {1.8, -0.9};
+inline constexpr Point kFlung = {1.5, -2};
 inline constexpr Point kRising = {-0.5, 1.2};
 inline constexpr Point kFalling = {-1.3, -2.8};
 inline constexpr Point kUpdraught = {-1.5, -1.9};
@@ -48,6 +49,7 @@ struct Action {
   Point wind;
   std::vector<Key> keys;  // in order, from frame 0; the frames between them are blended
   std::vector<Smear> smears;
+  std::vector<Smear> flames;  // small fires in the colour of the eyes, drawn from the tip down
 
   Pose pose_at(int frame) const;
   // The frame shown before this one; a loop that is under way comes round from its end.

@@ -13,7 +13,7 @@ struct Likeness {
   Drawing under;
   Drawing over;
   double eye_height = 1;  // below 1 for narrow eyes
-  Material brows = Material::ink;
+  Paint brows = {Material::ink};
 };
 
 Heads expressive_heads(const Likeness& likeness);

@@ -10,6 +10,8 @@ constexpr Point kWeight = {0, 1};
 constexpr double kDrag = 0.16;        // wind for each unit that the root moves in a frame
 constexpr double kWavelength = 30;    // in units
 constexpr double kWidestRipple = 38;  // in degrees
+constexpr double kWidestFlutter = 3;  // of a hem, in units
+constexpr double kHighestDrape = 95;  // a leg kicked higher slips out of its skirt
 constexpr double kFloor = -1.2;
 
 Point root_of(const Streamer& streamer, const Skeleton& skeleton) {
@@ -29,18 +31,33 @@ Point wind_at(const Streamer& streamer, const Build& build, const Action& action
   return (action.wind - motion * kDrag) * streamer.lightness;
 }
 
-// Cloth on a thigh goes where the thigh goes, and the more so the farther that is raised against it.
-double lifted(double angle, const Limb& leg) {
-  const double thigh = angle_of(leg.joint - leg.root);
-  return mix_angles(angle, thigh, std::remainder(thigh - angle, 360) < 0 ? 0.75 : 0.6);
+// Cloth lies along its thigh as far as the knee, and is the wind's from there on.
+double draped(double angle, const Skeleton& skeleton, Side side, double distance) {
+  const Limb leg = skeleton.leg(side);
+  // Counted from the line of the trunk, so that a skirt never takes the way over the head.
+  const double down = 90 + skeleton.pose().trunk.lean;
+  const double thigh = std::remainder(angle_of(leg.joint - leg.root) - down, 360);
+  const double loose = std::clamp(std::remainder(angle - down, 360), -kHighestDrape, kHighestDrape);
+  const double hold = mix(0.85, 0.25, ease(8, 24, distance));
+  return down + mix(loose, std::max(thigh, -kHighestDrape), hold);
 }
 
-// What would sink through the floor lies along it.
-double kept_above_floor(double angle, Point from, double link) {
+// What would sink through the floor lies along it, going on the way it was going.
+double kept_above_floor(double angle, double angle_before, Point from, double link) {
   const Point direction = heading(angle);
   const double most_fall = std::max((kFloor - from.y) / link, 0.0);
   if (direction.y <= most_fall) return angle;
-  return angle_of({std::copysign(std::sqrt(1 - most_fall * most_fall), direction.x - 0.3), most_fall});
+  return angle_of({std::copysign(std::sqrt(1 - most_fall * most_fall), heading(angle_before).x), most_fall});
+}
+
+// Ripples also cross broad cloth, so that its hem is never a ruled line.
+Space hung_on(Chain chain, double full_length, double flutter, double ripples) {
+  return [=, chain = std::move(chain)](Point p) {
+    const double t = p.x / full_length;
+    const double wave = heading(360 * (ripples + p.y / 12)).y - heading(360 * ripples).y;
+    const Point at = chain.at(t + wave * flutter * t * t / full_length, p.y);
+    return Point{at.x, std::min(at.y, 0.0)};
+  };
 }
 
 }  // namespace
@@ -51,6 +68,7 @@ Space streamer_space(const Streamer& streamer, const Build& build, const Action&
   const Point wind_now = wind_at(streamer, build, action, frame);
   const Point wind_before = wind_at(streamer, build, action, action.frame_before(frame));
   const double link = streamer.length / kLinks;
+  const double ripples = action.ripples_at(frame) + streamer.phase;
 
   std::vector<double> angles;
   Point joint = root;
@@ -58,17 +76,15 @@ Space streamer_space(const Streamer& streamer, const Build& build, const Action&
     const double t = static_cast<double>(i) / kLinks;
     const Point wind = mix(wind_now, wind_before, t);  // the tip is a frame late
     double angle = angle_of(kWeight + wind);
-    if (streamer.rests_on) angle = lifted(angle, skeleton.leg(*streamer.rests_on));
+    if (streamer.rests_on) angle = draped(angle, skeleton, *streamer.rests_on, i * link);
     angle = mix_angles(root_angle(streamer, skeleton.pose().trunk), angle, ease(0, streamer.stiffness, t));
-    const double wave = heading(360 * (action.ripples_at(frame) + streamer.phase - i * link / kWavelength)).y;
+    const double wave = heading(360 * (ripples - i * link / kWavelength)).y;
     angle += wave * streamer.ripple * kWidestRipple * std::sqrt(t) * ease(-0.4, 2, length(wind));
-    angles.push_back(kept_above_floor(angle, joint, link));
+    angles.push_back(kept_above_floor(angle, i > 0 ? angles.back() : angle, joint, link));
     joint = joint + heading(angles.back()) * link;
   }
-  return [chain = Chain(root, streamer.length, angles), full = streamer.length](Point p) {
-    const Point at = chain.at(p.x / full, p.y);
-    return Point{at.x, std::min(at.y, 0.0)};
-  };
+  const double flutter = streamer.ripple * ease(0, 2, length(wind_now)) * kWidestFlutter;
+  return hung_on(Chain(root, streamer.length, angles), streamer.length, flutter, ripples);
 }
 
 }  // namespace bake::fighters

@@ -9,7 +9,7 @@
 namespace bake::fighters {
 
 // What a loose thing is painted just after.
-enum class Layer { background, far_leg, trunk, belt };
+enum class Layer { background, behind_legs, far_leg, trunk, belt };
 
 // Something that hangs from the figure and trails after it: a scarf, a braid, the tail of a coat.
 struct Streamer {

@@ -25,6 +25,7 @@ class Figure {
     paint_streamers(Layer::background);
     paint_smears(plate_, action_, frame_);
     paint_arm(Side::far, skeleton_.pose().far_hand.grip);
+    paint_streamers(Layer::behind_legs);
     paint_leg(Side::far);
     paint_streamers(Layer::far_leg);
     paint_leg(Side::near);
@@ -59,7 +60,7 @@ class Figure {
     for (const Streamer& streamer : costume_.streamers) {
       if (streamer.layer != layer) continue;
       draw(plate_, streamer.drawing, streamer_space(streamer, costume_.build, action_, frame_),
-           {.dim = layer == Layer::far_leg});
+           {.dim = streamer.rests_on == Side::far});
     }
   }
 

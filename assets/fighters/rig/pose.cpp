@@ -9,7 +9,7 @@ Trunk between(const Trunk& a, const Trunk& b, double t) {
 }
 
 Hand between(const Hand& a, const Hand& b, double t) {
-  return {mix(a.x, b.x, t), mix(a.y, b.y, t), a.grip, mix(a.bend, b.bend, t)};
+  return {mix(a.x, b.x, t), mix(a.y, b.y, t), a.grip, mix(a.bend, b.bend, t), mix(a.pinned, b.pinned, t)};
 }
 
 Foot between(const Foot& a, const Foot& b, double t) {

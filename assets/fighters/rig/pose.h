@@ -24,7 +24,13 @@ struct Hand {
   double y = 0;
   Grip grip = Grip::fist;
   double bend = 1;
+  double pinned = 0;  // at 1, x and y place the middle of the hand, from the origin
 };
+
+// A hand that holds a technique, which the game draws at a fixed place.
+constexpr Hand holding(double x, double y, Grip grip = Grip::fist, double bend = 1) {
+  return {x, y, grip, bend, 1};
+}
 
 struct Foot {
   double x = 0;  // of the sole below the ankle, from the origin; planted while y is 0

@@ -8,10 +8,12 @@ namespace {
 constexpr double kNeckHeight = 20;
 constexpr double kShoulderHeight = 16.6;
 constexpr double kAnkleHeight = 3.6;
-constexpr double kBallOfFoot = 5.5;  // from the ankle
+constexpr double kBallOfFoot = 4.2;  // from the ankle
+constexpr double kToeTip = 7;
 constexpr double kMostStretch = 1.12;
 constexpr double kMostShrug = 2.2;
-constexpr double kRingSag = 0.16;  // the eye is a little above the figure, so belts and hems curve
+constexpr double kSwellOfABlow = 0.18;  // a hand at full stretch is drawn larger
+constexpr double kRingSag = 0.16;       // the eye is a little above the figure, so belts and hems curve
 
 Chain bent_spine(const Build& build, const Trunk& trunk) {
   std::vector<double> angles;
@@ -24,16 +26,39 @@ Chain bent_spine(const Build& build, const Trunk& trunk) {
 Limb reach(Point root, Point target, double full_length, double bend) {
   const Point direction = unit(target - root);
   const double span = std::min(length(target - root), full_length * kMostStretch);
-  const double sag = std::sqrt(std::max(full_length * full_length - span * span, 0.0)) / 2;
-  return {root, root + direction * (span / 2) + quarter_turn(direction) * (sag * bend),
-          root + direction * span};
+  // A limb that is nearly straight is drawn quite straight: that makes the stronger line.
+  const double slack = 1 - ease(0.88, 1, span / full_length);
+  const double sag = slack * std::sqrt(std::max(full_length * full_length - span * span, 0.0)) / 2;
+  const Point joint = root + direction * (span / 2) + quarter_turn(direction) * (sag * bend);
+  return {root, joint, root + direction * span};
+}
+
+// The toes of a planted foot stay flat on the floor as the heel rises.
+Space foot_space(const Limb& leg, const Foot& foot) {
+  // A foot turns toward the viewer with its knee, and so looks shorter.
+  const double foreshortened = leg.flip * mix(0.65, 1.0, std::abs(foot.bend));
+  const bool planted = foot.y == 0;
+  const double level = planted ? 0 : angle_of(leg.end - leg.joint) - 90;
+  Space whole = rigid_space(leg.end, level + foot.point * leg.flip, {foreshortened, 1});
+  if (!planted || foot.point <= 0) return whole;
+  return [=](Point p) {
+    const double toes = std::max(p.x - kBallOfFoot, 0.0);
+    return whole({p.x - toes, p.y}) + Point{toes * foreshortened * 1.3, 0};
+  };
+}
+
+// A seal points at the sky and a palm faces the opponent, wherever the forearm comes from.
+double wrist_angle(Grip grip, double forearm) {
+  if (grip == Grip::sign) return mix_angles(forearm, -88, 0.85);
+  if (grip == Grip::palm && std::abs(forearm) < 65) return forearm * 0.3 + 8;
+  return forearm;
 }
 
 double side_sign(Side side) {
   return side == Side::near ? 1 : -1;
 }
 
-// Seen from the side, whole texels keep a face from shimmering between frames.
+// Whole texels keep a face from shimmering between frames.
 Point on_texel(Point p) {
   return {std::round(p.x * 2) / 2, std::round(p.y * 2) / 2};
 }
@@ -103,29 +128,36 @@ Space Skeleton::collar_space() const {
 
 Limb Skeleton::arm(Side side) const {
   const Hand& hand = side == Side::near ? pose_.near_hand : pose_.far_hand;
-  const Point offset = {hand.x, hand.y};
   const Point shoulder = in_trunk(0, side_sign(side) * build_.shoulders, kShoulderHeight);
-  const Point shrug = unit(offset) * (kMostShrug * ease(0.85, 1.15, length(offset) / build_.arm));
-  Limb limb = reach(shoulder + shrug, shoulder + offset, build_.arm, hand.bend);
+  const Point target = Point{hand.x, hand.y} + shoulder * (1 - hand.pinned);
+  const double stretch = length(target - shoulder) / (build_.arm + build_.hand * hand.pinned);
+  const Point root = shoulder + unit(target - shoulder) * (kMostShrug * ease(0.85, 1.15, stretch));
+
+  Limb limb = reach(root, target, build_.arm, hand.bend);
+  // Where the wrist of a pinned hand goes depends on the slant of the forearm, which a few tries settle.
+  for (int i = 0; i < 4; ++i) {
+    const Point wrist = target - unit(limb.end - limb.joint) * (build_.hand * hand.pinned);
+    limb = reach(root, wrist, build_.arm, hand.bend);
+  }
   limb.flip = hand.bend < 0 ? -1 : 1;
-  const double forearm = angle_of(limb.end - limb.joint);
-  limb.tip = rigid_space(limb.end, hand.grip == Grip::sign ? mix_angles(forearm, -88, 0.85) : forearm,
-                         {1, limb.flip});
+  const double angle = wrist_angle(hand.grip, angle_of(limb.end - limb.joint));
+  const double size = 1 + kSwellOfABlow * ease(0.9, 1.05, stretch);
+  limb.tip = rigid_space(limb.end, angle, {size, size * limb.flip});
   return limb;
 }
 
 Limb Skeleton::leg(Side side) const {
   const Foot& foot = side == Side::near ? pose_.near_foot : pose_.far_foot;
-  const bool planted = foot.y == 0;
-  const Point tilt = heading(planted ? std::max(foot.point, 0.0) : 0);
-  const Point ankle = {foot.x, foot.y - kAnkleHeight * tilt.x - kBallOfFoot * tilt.y};
-  Limb limb = reach(in_trunk(0, side_sign(side) * build_.hips, 0), ankle, build_.leg, -foot.bend);
-  limb.flip = foot.bend < 0 ? -1 : 1;
-  // A foot turns toward the viewer with its knee, and so looks shorter.
-  const double foreshortened = limb.flip * mix(0.6, 1.0, std::abs(foot.bend));
-  const double level = planted ? 0 : angle_of(limb.end - limb.joint) - 90;
-  limb.tip = rigid_space(limb.end, level + foot.point * limb.flip, {foreshortened, 1});
-  return limb;
+  const Point hip = in_trunk(0, side_sign(side) * build_.hips, 0);
+  const auto with_ankle_at = [&](double y) {
+    Limb limb = reach(hip, {foot.x, y}, build_.leg, -foot.bend);
+    limb.flip = foot.bend < 0 ? -1 : 1;
+    limb.tip = foot_space(limb, foot);
+    return limb;
+  };
+  const Limb first_try = with_ankle_at(foot.y - kAnkleHeight);
+  const double sunk = first_try.tip({kToeTip, kAnkleHeight}).y;
+  return sunk > 0 ? with_ankle_at(foot.y - kAnkleHeight - sunk) : first_try;
 }
 
 }  // namespace bake::fighters

@@ -20,8 +20,9 @@ struct Build {
   double neck = 0;
   double shoulders = 0;  // from the spine to each joint
   double hips = 0;
-  double arm = 0;  // to the wrist
-  double leg = 0;  // to the ankle
+  double arm = 0;   // to the wrist
+  double hand = 0;  // from the wrist to its middle
+  double leg = 0;   // to the ankle
   std::vector<Girth> girths;
 };
 

@@ -4,14 +4,15 @@ namespace bake::fighters::tavik {
 namespace {
 
 Action entrance() {
-  return {"blinkor_no_jutsu", looping(2), kFalling,
-          straining(
-              {{0, -33, 6, 8, 40, 6}, {10, 3, sign}, {19, -7, blade}, {-2, -0.5, 55}, {4, -19, 40}, focus})};
+  return {
+      "blinkor_no_jutsu", looping(2), kFalling,
+      straining(
+          {{0, -35, 6, 8, 60, 6}, {-19, -6, blade, -1}, {11, 5, sign}, {-2, -0.5, 55}, {4, -19, 40}, focus})};
 }
 
 Action idle() {
   return {
-      "idle", looping(4), kBreeze, {{0, kGuard}, {2, kGuard.swayed(0, 1, 1).with({9, 6.5}, {15, 1, blade})}}};
+      "idle", looping(4), kBreeze, {{0, kGuard}, {2, kGuard.swayed(0, 1, 1).with({4, 10.5}, {16, 1, palm})}}};
 }
 
 Action run() {
@@ -20,8 +21,8 @@ Action run() {
 
 Action jump() {
   const Pose soaring = {
-      {0, -36, 8, -8, 35, -12}, {-12, 14, open}, {10, -15, blade}, {-7, -2, 55}, {7, -21, 35}};
-  return {"jump", looping(4), kRising, {{0, soaring}, {2, soaring.with({-13, 13, open}, {9, -16, blade})}}};
+      {0, -37, 12, -12, 40, -14}, {-15, 13, open}, {12, 2, blade}, {-9, -2, 55}, {8, -24, 45}};
+  return {"jump", looping(4), kRising, {{0, soaring}, {2, soaring.with({-16, 12, open}, {12, 1, blade})}}};
 }
 
 Action descent() {
@@ -34,16 +35,18 @@ Action descent() {
 }
 
 Action block() {
-  const Pose braced = {{-4, -26, 6, 18, 22, 12}, {13, -6}, {9, -9}, {-18, 0, 0, 0.6}, {12, 0}};
+  const Pose braced = {{-5, -25, 4, 16, 30, 10}, {16, 0}, {13, -7}, {-20, 0, 0, 0.6}, {14, 0}};
   return {"block", looping(4), kBreeze, {{0, braced}, {2, braced.swayed(0, 0.5, 1)}}};
 }
 
 Action charge() {
-  const Pose roaring = {{0, -26, 0, -8, 72, -12}, {-8, 12, fist, 1}, {9, 12, fist, -1},
-                        {-16, 0, 0, -0.7},        {16, 0},           shout};
+  const Pose roaring = {
+      {0, -25, 0, -8, 72, -12}, {-13, 9, fist, -0.8}, {13, 9, fist, 0.8}, {-17, 0, 0, -0.7}, {17, 0}, shout};
   const std::vector<Key> keys = {
       {0, kGuard},
-      {2, {{0, -25, 14, 26, 55, 22}, {11, 0}, {1, 2, fist, 0.4}, {-16, 0, 0, 0}, {16, 0}, focus}},
+      {1, {{0, -26, 14, 16, 55, 12}, {9, 7}, {8, 5}, {-17, 0, 0, 0.2}, {16, 0}, focus}},
+      {2, {{0, -24, 16, 26, 55, 22}, {12, 3}, {3, 5, fist, 0.4}, {-17, 0, 0, 0}, {17, 0}, focus}},
+      {3, {{0, -26, 4, 6, 68, 0}, {-7, 11, fist, -0.5}, {9, 11}, {-17, 0, 0, -0.5}, {17, 0}, shout}},
       {4, roaring},
       {5, roaring.swayed(0.5, 0.5, 1)},
       {6, roaring.swayed(0, 1, 2)},
@@ -55,14 +58,14 @@ Action charge() {
 // A back handspring.
 Action back_dash() {
   const std::vector<Key> keys = {
-      {0, {{-3, -29, -22, -26, 30, -40}, {-6, -18, open}, {2, -19, open}, {-4, 0, 35}, {9, -2, 40}}},
-      {1, {{3, -38, -120, -30, 20, -150}, {-6, 19, palm}, {-1, 19, palm}, {30, -24, 45}, {22, -58, 45}}},
-      {2, {{-1, -40, -195, 20, 20, -190}, {1, 20, palm}, {6, 19, palm}, {-6, -68, 45}, {-31, -42, 45}}},
-      {3, {{-4, -27, 52, 22, 30, 25}, {-3, 18, open}, {10, 15, open}, {-19, 0, 35}, {-4, -9, 30}}},
-      {4, {{-4, -22, 34, 12, 45, 0}, {-16, 5, open}, {7, 18, claw}, {-23, 0, 25, 0.6}, {10, 0}}},
+      {0, {{-3, -30, -24, -26, 30, -40}, {-12, -17, open}, {-2, -21, open}, {-2, 0, 35}, {10, -2, 40}}},
+      {1, {{5, -44, -112, -36, 20, -150}, {-10, 20, open}, {-4, 22, open}, {34, -28, 45}, {30, -62, 45}}},
+      {2, {{-1, -46, -192, 16, 20, -195}, {5, 22, open}, {-5, 22, open}, {3, -76, 45}, {-33, -48, 45}}},
+      {3, {{-4, -29, 56, 22, 30, 25}, {0, 21, open}, {12, 17, open}, {-20, 0, 35}, {-6, -12, 30}}},
+      {4, {{-4, -21, 36, 12, 50, 0}, {-20, 2, open, -1}, {5, 19, claw}, {-28, 0, 25, 0.6}, {10, 0}}},
   };
   return {
-      "back_dash", once(5), kRetreat, keys, {{1, "26,-4 36,-28 26,-58", 6}, {2, "26,-54 2,-74 -30,-52", 6}}};
+      "back_dash", once(5), kRetreat, keys, {{1, "26,-6 41,-34 30,-66", 8}, {2, "30,-60 0,-82 -34,-54", 8}}};
 }
 
 // Ends in a flying knee behind a raised elbow.
@@ -78,15 +81,15 @@ Action forward_dash() {
           once(5),
           kRush,
           keys,
-          {{1, "-46,-20 -30,-21 -6,-22", 5}, {3, "-48,-30 -30,-31 -6,-31", 4}}};
+          {{1, "-14,-32 10,-32 32,-32", 13}, {3, "-12,-33 12,-33 33,-33", 12}}};
 }
 
 Action stance() {
-  const Pose sealing = {{0, -27, 4, 4, 42, 4}, {14, 4, sign}, {6, 3, sign},
-                        {-15, 0, 0, -0.4},     {14, 0},       focus};
+  const Pose sealing = {{0, -26, 6, 4, 45, 4}, {17, 7, sign}, {8, 6, sign},
+                        {-17, 0, 0, -0.5},     {16, 0},       focus};
   const std::vector<Key> keys = {
       {0, kGuard},
-      {1, {{0, -30, 4, 0, 55, 0}, {-6, 13, open}, {15, 7, open}, {-15, 0, 0, 0.2}, {14, 0}}},
+      {1, {{0, -29, 4, 0, 60, 0}, {-13, 13, open}, {17, 9, open}, {-17, 0, 0, 0.2}, {16, 0}}},
       {3, sealing},
       {5, sealing.swayed(0, 0.5, 1)},
   };

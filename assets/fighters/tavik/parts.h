@@ -6,15 +6,15 @@ namespace bake::fighters::tavik {
 
 using namespace posing;
 
-inline constexpr Pose kGuard = {{-1, -29, 14, 6, 48, 0}, {9, 7}, {15, 2, blade}, {-16, 0, 0, 0.45}, {14, 0}};
+inline constexpr Pose kGuard = {{-1, -27, 16, 4, 60, 0}, {4, 11}, {16, 2, palm}, {-18, 0, 0, 0.3}, {16, 0}};
 
 // The orb is made, drawn back and driven home in the same way in the finisher and in the special moves.
 inline constexpr Pose kCupping = {
-    {2, -26, 8, 6, 70, 4}, {-13, 16, claw}, {7, 2, sign}, {-15, 0, 0, 0}, {16, 0}};
+    {2, -26, 8, 6, 70, 4}, holding(-18, -25, claw), {8, 2, sign}, {-16, 0, 0, 0}, {17, 0}};
 inline constexpr Pose kDrawnBack = {
-    {-4, -27, -4, 4, 85, 0}, {-18, 5, claw, -1}, {17, 0, blade}, {-18, 0, 0, 0.4}, {15, -3}};
+    {-4, -26, -2, 6, 85, 0}, holding(-31, -37, claw, -1), {19, 0, blade}, {-20, 0, 0, 0.4}, {17, -3}};
 inline constexpr Pose kThrust = {
-    {5, -26, 21, 3, -35, 0}, {22, 1, palm}, {-13, 9}, {-21, 0, 35}, {20, 0}, shout};
+    {4, -25, 23, 3, -35, 0}, holding(38, -39, palm), {-17, 8}, {-24, 0, 35}, {20, 0}, shout};
 
 Costume costume();
 Portraits portraits();

@@ -5,7 +5,7 @@ namespace {
 
 // The great orb takes both hands.
 constexpr Pose kCradling = {
-    {0, -25, 4, 12, 80, 10}, {-10, 16, claw}, {-15, 8, claw, -1}, {-17, 0, 0, -0.3}, {16, 0}};
+    {0, -25, 4, 12, 80, 10}, holding(-19, -24, claw), holding(-9, -33, claw, -1), {-18, 0, 0, -0.3}, {17, 0}};
 constexpr Pose kHeaving = {
     {-2, -26, -2, 6, 85, 0}, {-8, 6, claw}, {-15, 2, claw, -1}, {-18, 0, 0, 0.3}, {16, -3}};
 constexpr Pose kShoving = {{8, -25, 26, 2, 0, 0}, {21, 4, palm}, {21, -5, palm},
@@ -19,7 +19,8 @@ Action orb_cast() {
 }
 
 Action orb_run() {
-  return {"special_move_1_run", looping(6), kRush, carrying(running(), {-9, 8, claw}, {15, 3, blade})};
+  return {"special_move_1_run", looping(6), kRush,
+          carrying(running(), holding(-6, -34, claw), {15, 3, blade})};
 }
 
 Action orb_start() {
@@ -51,7 +52,7 @@ Action great_orb_cast() {
 }
 
 Action great_orb_run() {
-  return {"special_move_2_run", looping(6), kRush, carrying(running(), {-9, 8, claw}, {13, -3})};
+  return {"special_move_2_run", looping(6), kRush, carrying(running(), holding(-6, -34, claw), {13, -3})};
 }
 
 Action great_orb_start() {
@@ -97,7 +98,8 @@ Action star_raised() {
 }
 
 Action star_run() {
-  return {"special_move_3_run", looping(6), kRush, carrying(running(), {-10, 7, claw}, {9, 11, blade})};
+  return {"special_move_3_run", looping(6), kRush,
+          carrying(running(), holding(-6, -34, claw), {9, 11, blade})};
 }
 
 Action star_start() {

@@ -5,12 +5,13 @@ namespace {
 
 Action low_palm() {
   const std::vector<Key> keys = {
-      {0, {{-3, -36, -2, 2, 40, 2}, {-2, 15}, {5, 9, claw}, {-12, 0, 0, 0.4}, {10, 0}}},
-      {1, {{-2, -33, 4, 4, 42, 4}, {-4, 15}, {6, 12, claw}, {-13, 0, 0, 0.5}, {12, -2}}},
-      {2, {{0, -30, 10, 4, 68, 4}, {-12, 12, open}, {17, 10, palm}, {-17, 0, 10, 0.5}, {15, 0}, shout}},
-      {4, {{0, -34, 4, 0, 60, 0}, {-6, 15}, {16, 8, open}, {-14, 0, 0, 0.4}, {13, 0}}},
+      {0, {{-4, -36, -4, 2, 36, 2}, {-2, 16}, {2, 11, claw}, {-13, 0, 0, 0.4}, {11, 0}}},
+      {1, {{-3, -32, 6, 4, 42, 4}, {-8, 15}, {6, 13, claw}, {-15, 0, 0, 0.5}, {13, -2}}},
+      {2, {{-3, -28, 12, 4, 68, 4}, {-19, 13, open}, {22, 7, palm}, {-24, 0, 10, 0.5}, {15, 0}, shout}},
+      {3, {{-3, -29, 11, 3, 68, 3}, {-18, 14, open}, {21, 8, palm}, {-24, 0, 10, 0.5}, {15, 0}}},
+      {4, {{-1, -34, 4, 0, 60, 0}, {-6, 17}, {18, 7, open}, {-16, 0, 0, 0.4}, {13, 0}}},
   };
-  return {"attack_combo_1", once(5), kBreeze, keys, {{2, "4,-40 18,-37 35,-37", 10}}};
+  return {"attack_combo_1", once(5), kBreeze, keys, {{2, "0,-42 18,-38 38,-36", 11}}};
 }
 
 Action lunge() {
@@ -74,18 +75,19 @@ Action cleave() {
   return {"attack_combo_5", once(7), kBreeze, keys, {{3, "0,-86 28,-74 44,-48 40,-18", 14}}};
 }
 
-// Draws breath behind a seal and pours the flame from both hands.
+// Draws breath behind a seal and pours the flame from his palm.
 Action flame_finisher() {
-  const Pose pouring = {{5, -30, 16, 2, 5, 0}, {22, 4, palm}, {21, -2, palm}, {-22, 0, 25}, {19, 0}, shout};
+  const Pose pouring = {
+      {-5, -29, 12, 2, -20, 2}, holding(28, -43, palm), {-22, 8, open}, {-31, 0, 25}, {15, 0}, shout};
   const std::vector<Key> keys = {
-      {0, {{-1, -37, 0, 0, 45, 4}, {14, 1, sign}, {5, 8, palm}, {-12, 0, 0, 0.4}, {11, 0}, focus}},
-      {2, {{-6, -35, -10, -8, 75, -8}, {-3, 12, claw}, {-8, 9, claw}, {-16, 0, 0, 0.6}, {13, -3, 10}}},
-      {3, pouring.swayed(-2, -1, -4)},
+      {0, {{-1, -37, 0, 0, 45, 4}, {17, 4, sign}, {8, 9, palm}, {-13, 0, 0, 0.4}, {11, 0}, focus}},
+      {2, {{-7, -34, -10, -8, 80, -6}, {-9, 10, claw}, {20, -2, blade}, {-18, 0, 0, 0.6}, {14, -3, 10}}},
+      {3, pouring.swayed(-1, -2, -4)},
       {4, pouring},
       {6, pouring.swayed(-1, 0.5, 2)},
       {8, pouring.swayed(-2, 0.5, 1)},
-      {9, pouring.swayed(3, 1, 4)},
-      {10, pouring.swayed(0, -2, -3).with(stern)},
+      {9, pouring.swayed(3, 1, 4).with(holding(33, -43, palm), {-24, 2, open})},
+      {10, pouring.swayed(1, -3, -3).with(stern)},
   };
   return {"attack_combo_6", once(11), kGust, keys};
 }

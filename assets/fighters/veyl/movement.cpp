@@ -13,7 +13,7 @@ Action idle() {
   return {"idle",
           looping(6),
           kBreeze,
-          {{0, kGuard}, {3, kGuard.swayed(0, 0.7, 1).with({-3, 15.5}, {17, 6, blade})}}};
+          {{0, kGuard}, {3, kGuard.swayed(0, 0.7, 1).with({-2, 16.5}, {19, 3, blade})}}};
 }
 
 Action run() {
@@ -36,18 +36,19 @@ Action descent() {
 }
 
 Action block() {
-  const Pose parrying = {{-5, -35, -4, 8, 28, 8}, {15, -7, blade}, {13, 2, palm}, {-16, 0, 0, 0.7}, {11, 0}};
+  const Pose parrying = {{-6, -35, -6, 8, 34, 8}, {18, -2, sign}, {16, 5, palm}, {-18, 0, 0, 0.7}, {13, 0}};
   return {"block", looping(5), kBreeze, {{0, parrying}, {2, parrying.swayed(0, 0.5, 1)}}};
 }
 
 Action charge() {
-  const Pose summoning = {{0, -38, -2, -10, 76, -18}, {-14, 16, claw}, {15, 15, claw, -1},
-                          {-11, 0, 0, -0.4},          {11, 0},         focus};
+  const Pose summoning = {
+      {0, -38, -2, -10, 76, -18}, {-16, 13, claw, -1}, {16, 13, claw}, {-12, 0, 0, -0.4}, {12, 0}, focus};
   const std::vector<Key> keys = {
       {0, kGuard},
-      {2, {{0, -36, 4, 16, 60, 18}, {12, 0, blade}, {-1, 1, blade, 0.3}, {-11, 0, 0, 0}, {11, 0}, focus}},
+      {2, {{0, -36, 4, 16, 60, 18}, {13, 4, blade}, {3, 6, blade, 0.5}, {-12, 0, 0, 0}, {12, 0}, focus}},
+      {3, {{0, -37, 0, 2, 70, 0}, {-6, 15, open, -0.4}, {11, 14, open}, {-12, 0, 0, -0.2}, {12, 0}, focus}},
       {4, summoning},
-      {6, summoning.swayed(0, -0.5, -2).with({-15, 14, claw}, {16, 13, claw, -1})},
+      {6, summoning.swayed(0, -0.5, -2).with({-17, 11, claw, -1}, {17, 11, claw})},
   };
   return {"chakra_charge", looping(9, 4), kUpdraught, keys};
 }
@@ -66,44 +67,49 @@ Action back_dash() {
 // A fencer's running thrust.
 Action forward_dash() {
   const Pose thrusting = {
-      {0, -31, 34, 0, 70, 4}, {-21, 6, blade}, {19, 5, blade}, {-33, -6, 55}, {12, -9, 45}};
+      {-4, -30, 38, 0, 70, 4}, {-24, 4, blade}, {24, 3, blade}, {-38, -8, 55}, {10, -10, 45}};
   const std::vector<Key> keys = {
-      {0, {{0, -30, 24, 4, 55, 4}, {-12, 13}, {14, 5, blade}, {-22, 0, 40}, {14, 0}}},
+      {0, {{0, -30, 24, 4, 55, 4}, {-15, 13}, {14, 5, blade}, {-22, 0, 40}, {14, 0}}},
       {1, thrusting},
       {3, thrusting.swayed(1, -1, 2)},
       {4, thrusting.swayed(0, 1, -3)},
   };
-  return {"forward_dash",
-          once(5),
-          kRush,
-          keys,
-          {{1, "-52,-14 -34,-15 -8,-16", 5}, {3, "4,-41 22,-40 46,-39", 6}}};
+  return {
+      "forward_dash", once(5), kRush, keys, {{1, "0,-40 22,-39 47,-38", 8}, {3, "0,-40 22,-39 48,-38", 8}}};
 }
 
 Action stance() {
-  const Pose sealing = {{0, -38.5, 0, 0, 45, 4}, {14, 1, sign}, {5, 9, palm}, {-8, 0, 0, 0.3}, {7, 0}, focus};
+  const Pose sealing = {{0, -38.5, 0, 0, 50, 4}, {-4, 16}, {12, 3, sign}, {-9, 0, 0, 0.3}, {8, 0}, focus};
   const std::vector<Key> keys = {
       {0, kGuard},
-      {1, {{0, -38, 0, -3, 52, 0}, {4, 16, open}, {14, 9, open}, {-10, 0, 0, 0.3}, {9, 0}}},
+      {1, {{0, -38, 0, -3, 54, 0}, {-3, 16}, {19, 9, open}, {-11, 0, 0, 0.3}, {10, 0}}},
       {3, sealing},
       {6, sealing.swayed(0, 0.5, 1)},
   };
   return {"jutsu_stance", looping(9, 3), kGust, keys};
 }
 
-// Snaps a flame alight on frame 7, puts it out and bows.
+// Snaps a flame alight on frame 7, closes his fist on it and bows.
 Action victory() {
-  const Pose flourish = {{0, -39, -2, -6, 62, -8}, {-3, 16}, {15, -17, open}, {-6, 0, 0, 0.3}, {6, 0}, grin};
+  const Pose flourish = {
+      {0, -39.5, -2, -5, 62, -4}, {-2, 17}, holding(27, -59, claw), {-7, 0, 0, 0.3}, {7, 0}, calm};
   const std::vector<Key> keys = {
       {0, kGuard.with(calm)},
-      {3, {{0, -39, 0, 0, 55, 6}, {-3, 16}, {3, 4, fist}, {-7, 0, 0, 0.3}, {7, 0}, focus}},
-      {6, {{0, -39, 0, -2, 55, 0}, {-3, 16}, {9, -6, sign}, {-6, 0, 0, 0.3}, {6, 0}, calm}},
-      {7, flourish},
-      {9, flourish.swayed(0, 0, -2)},
-      {12, {{-2, -38, 10, 10, 45, 14}, {9, 7, blade}, {17, 10, open}, {-10, 0, 25}, {6, 0}, focus}},
-      {15, {{-3, -37, 16, 12, 42, 10}, {9, 6, blade}, {-20, 6, open, -1}, {-14, 0, 45}, {6, 0}, calm}},
+      {3, {{0, -39.5, 0, 0, 55, 6}, {-2, 17}, {9, 6}, {-8, 0, 0, 0.3}, {8, 0}, focus}},
+      {6, {{0, -39.5, 0, -2, 55, 0}, {-2, 17}, {13, -2, sign}, {-7, 0, 0, 0.3}, {7, 0}, calm}},
+      {7, flourish.swayed(0, 0, -3)},
+      {10, flourish},
+      {11, flourish.with(flourish.near_hand, holding(24, -58)).with(focus)},
+      {13, {{-2, -38, 10, 8, 48, 12}, {10, 8, blade}, {-4, 22, open}, {-10, 0, 25}, {7, 0}, focus}},
+      {15, {{-3, -37, 18, 12, 42, 12}, {9, 7, blade}, {-24, 4, open, -1}, {-16, 0, 45}, {7, 0}, calm}},
   };
-  return {"victory", looping(16, 15), kBreeze, keys, {{7, "14,-54 26,-62 26,-78 18,-88", 7}}};
+  const std::vector<Smear> flames = {
+      {7, "27,-88 30,-78 26,-70 28,-61", 11},
+      {8, "31,-83 26,-75 29,-68 28,-61", 9},
+      {9, "25,-80 29,-74 27,-67 28,-61", 8},
+      {10, "30,-77 26,-72 28,-66 28,-61", 7},
+  };
+  return {"victory", looping(16, 15), kBreeze, keys, {}, flames};
 }
 
 }  // namespace

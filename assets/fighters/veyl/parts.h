@@ -7,7 +7,7 @@ namespace bake::fighters::veyl {
 using namespace posing;
 
 inline constexpr Pose kGuard = {
-    {-1, -37.5, 1, -3, 58, 0}, {-3, 16}, {17, 7, blade}, {-11, 0, 0, 0.3}, {10, 0}};
+    {-1, -37.5, 1, -4, 58, 2}, {-2, 17}, {19, 4, blade}, {-12, 0, 0, 0.3}, {11, 0}};
 
 Costume costume();
 Portraits portraits();

@@ -7,7 +7,7 @@ Action struck() {
   return {
       "take_damage", looping(5), kBreeze,
       shudder(
-          {{-5, -36, -4, -8, 62, -10}, {9, 6, claw}, {15, 13, open}, {-16, 0, 0, 0.6}, {10, 0, -18}, pain},
+          {{-6, -35, -10, -8, 62, -14}, {-15, 15, claw}, {20, 6, open}, {-18, 0, 0, 0.6}, {13, 0, -22}, pain},
           -12)};
 }
 
@@ -25,7 +25,7 @@ Action struck_in_the_air() {
 
 Action thrown_back() {
   return {
-      "knock_back", looping(5), kRetreat,
+      "knock_back", looping(5), kFlung,
       shudder(
           {{4, -31, -52, -16, 42, -62}, {9, 18, open}, {19, -11, open}, {31, -8, 50}, {33, -23, 45}, pain},
           -8)};
@@ -40,12 +40,17 @@ Action falling() {
 }
 
 Action lying() {
-  const Pose flat_out = {{6, -5, -89, 0, 18, -86}, {11, -4, open, -1}, {-21, 3, open, -1},
-                         {42, -0.1, 45},           {36, -0.1, 40},     out};
+  const Pose flat_out = {{6, -5, -89, 0, 18, -86},
+                         holding(2, -12, blade, -1),
+                         holding(-40, -3, open, -1),
+                         {42, -0.1, 45},
+                         {36, -0.1, 40},
+                         out};
   const std::vector<Key> keys = {
       {0, {{5, -9, -76, 10, 25, -58}, {12, -14, open}, {2, -21, open}, {37, -12, 45}, {31, -22, 40}, pain}},
-      {1, {{6, -6, -95, 4, 20, -92}, {15, -9, open}, {-8, -19, open}, {35, -22, 45}, {28, -31, 40}, pain}},
-      {2, {{6, -9, -88, -10, 20, -98}, {17, -5, open}, {-18, -9, open}, {41, -9, 45}, {37, -15, 40}, pain}},
+      {1, {{6, -6, -95, 4, 20, -92}, {15, -17, open}, {-8, -21, open}, {35, -22, 45}, {28, -31, 40}, pain}},
+      {2,
+       {{6, -9, -88, -10, 20, -98}, {21, -9, open, -1}, {-18, -9, open}, {41, -9, 45}, {37, -15, 40}, pain}},
       {3, flat_out.with(pain)},
       {4, flat_out},
       {5, flat_out.swayed(0, -0.3, 1)},

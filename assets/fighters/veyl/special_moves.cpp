@@ -4,33 +4,35 @@ namespace bake::fighters::veyl {
 namespace {
 
 constexpr Pose kPiercing = {
-    {4, -27, 20, 2, -40, 0}, {24, 1, blade}, {-20, 8, open}, {-27, 0, 30}, {22, 0}, shout};
+    {-1, -28, 20, 2, -40, 0}, holding(37, -43, blade), {-22, 9, open}, {-32, 0, 30}, {19, 0}, shout};
 constexpr Pose kDischarging = {
     {0, -32, 0, -8, 85, -12}, {-24, 0, claw, -1}, {24, 0, claw}, {-19, 0, 0, -0.6}, {19, 0}, shout};
 constexpr Pose kCommanding = {
-    {2, -29, 18, 8, -25, 4}, {16, 12, claw}, {-17, 9, open}, {-22, 0, 35}, {18, 0}, shout};
+    {-1, -29, 18, 8, -25, 4}, holding(30, -31, claw), {-21, 9, open}, {-27, 0, 35}, {17, 0}, shout};
 constexpr Pose kSealing = {{-1, -36, 0, 2, 45, 4}, {14, 3, sign}, {5, 3, sign},
                            {-13, 0, 0, 0.3},       {12, 0},       focus};
-constexpr Pose kReleasing = {{1, -32, 8, 0, 5, 0}, {21, 3, palm}, {21, -3, palm},
-                             {-21, 0, 20},         {16, 0},       shout};
+constexpr Pose kReleasing = {{-1, -32, 8, 0, 5, 0}, {24, 3, palm}, {24, -3, palm},
+                             {-24, 0, 20},          {16, 0},       shout};
 
 Action spear_cast() {
-  const Pose gathering = {{-2, -31, 12, 10, 65, 8}, {-13, 15, claw}, {8, 2, sign}, {-18, 0, 0, 0.2}, {15, 0}};
+  const Pose gathering = {
+      {3, -32, 12, 8, 65, 8}, holding(-14, -33, claw), {10, 2, sign}, {-17, 0, 0, 0.2}, {18, 0}};
   return {"special_move_1_cast", looping(5), kUpdraught, {{0, gathering}, {2, gathering.swayed(0, 1, 2)}}};
 }
 
 Action spear_run() {
-  return {"special_move_1_run", looping(6), kRush, carrying(running(), {-20, 11, claw}, {12, 4, blade})};
+  return {"special_move_1_run", looping(6), kRush,
+          carrying(running(), holding(-18, -37, claw), {14, 4, blade})};
 }
 
 Action spear_start() {
   const std::vector<Key> keys = {
-      {0, {{-3, -32, 0, 2, 82, 0}, {-15, 6, blade}, {19, 2, open}, {-19, 0, 0, 0.4}, {16, -3}}},
+      {0, {{-3, -32, 0, 2, 82, 0}, holding(-16, -42, blade, 0.8), {24, 1, open}, {-21, 0, 0, 0.4}, {18, -3}}},
       {1, kPiercing.swayed(-2, -1, -3)},
       {2, kPiercing.swayed(1, 0.5, 3)},
       {4, kPiercing},
   };
-  return {"special_move_1_attack_start", once(5), kGust, keys, {{1, "-26,-42 6,-41 48,-41", 8}}};
+  return {"special_move_1_attack_start", once(5), kGust, keys, {{1, "-26,-43 6,-43 46,-43", 8}}};
 }
 
 Action spear_loop() {
@@ -49,7 +51,7 @@ Action spear_finish() {
 
 Action storm_cast() {
   const Pose calling = {
-      {-1, -38, -3, -5, 68, -10}, {-1, -24, claw}, {4, 5, sign}, {-11, 0, 0, 0}, {10, 0}, focus};
+      {1, -38, -3, -5, 68, -10}, holding(-4, -82, claw), {10, 5, sign}, {-12, 0, 0, 0}, {12, 0}, focus};
   return {"special_move_2_cast", looping(5), kUpdraught, {{0, calling}, {2, calling.swayed(0, 0.6, 1)}}};
 }
 
@@ -79,11 +81,12 @@ Action storm_finish() {
 
 // The hand leads the beast up from his hip to above his head.
 Action beast_cast() {
-  const Pose raised = {{0, -38, -2, -7, 55, -18}, {-8, 18, claw}, {3, -24, claw}, {-12, 0, 0, 0.2}, {11, 0}};
+  const Pose raised = {
+      {0, -38.5, -2, -7, 55, -18}, {-13, 17, claw}, holding(8, -82, claw), {-13, 0, 0, 0.2}, {12, 0}};
   const std::vector<Key> keys = {
-      {0, {{0, -32, 10, 10, 65, 12}, {-13, 17, claw}, {7, 6}, {-14, 0, 0, 0.3}, {13, 0}, focus}},
-      {2, {{0, -34, 4, 4, 55, 6}, {1, 9, claw}, {-1, 10, claw, 0.4}, {-13, 0, 0, 0.3}, {12, 0}, focus}},
-      {3, {{0, -37, 0, -2, 52, -6}, {-4, 15, claw}, {5, -6, claw}, {-12, 0, 0, 0.2}, {11, 0}}},
+      {0, {{0, -32, 10, 10, 65, 12}, holding(-18, -29, claw), {10, 7}, {-15, 0, 0, 0.3}, {14, 0}, focus}},
+      {2, {{0, -34, 4, 4, 55, 6}, holding(-5, -41, claw), {6, 12, claw}, {-14, 0, 0, 0.3}, {13, 0}, focus}},
+      {3, {{0, -37, 0, -2, 52, -6}, {-6, 16, claw}, holding(13, -61, claw), {-13, 0, 0, 0.2}, {12, 0}}},
       {4, raised},
       {6, raised.swayed(0, 0.6, -1)},
   };
@@ -92,13 +95,19 @@ Action beast_cast() {
 
 Action beast_start() {
   const std::vector<Key> keys = {
-      {0, {{-1, -38, -5, -8, 55, -14}, {-8, 17, claw}, {-2, -24, claw}, {-12, 0, 0, 0.3}, {11, 0}}},
-      {1, {{-5, -35, -14, -8, 80, -8}, {-13, 2, claw, -1}, {13, -10, blade}, {-16, 0, 0, 0.6}, {12, -3}}},
-      {2, {{-2, -37, -6, -8, 65, -6}, {-10, -12, claw, -1}, {16, 0, blade}, {-15, 0, 10, 0.6}, {16, -4}}},
+      {0, {{-1, -38, -5, -8, 55, -14}, {-13, 16, claw}, holding(5, -81, claw), {-13, 0, 0, 0.3}, {12, 0}}},
+      {1,
+       {{-3, -35, -10, -6, 80, -8},
+        holding(-26, -51, claw, -1),
+        {19, -12, blade},
+        {-17, 0, 0, 0.6},
+        {13, -3}}},
+      {2,
+       {{-2, -37, -4, -6, 65, -6}, holding(-19, -66, claw, -1), {22, 0, blade}, {-16, 0, 10, 0.6}, {17, -4}}},
       {3, kCommanding.swayed(1, 1, 3)},
       {4, kCommanding},
   };
-  return {"special_move_3_attack_start", once(5), kGust, keys, {{3, "-16,-72 14,-74 34,-56 34,-30", 11}}};
+  return {"special_move_3_attack_start", once(5), kGust, keys, {{3, "-16,-72 14,-74 34,-56 32,-28", 11}}};
 }
 
 Action beast_loop() {
@@ -118,12 +127,12 @@ Action beast_finish() {
 // A different seal on every frame.
 Action fireball_cast() {
   const std::vector<Key> keys = {
-      {0, kSealing.with({13, 8, blade}, {5, 8, blade})},
-      {1, kSealing.with({14, 3, sign}, {5, 3, sign})},
-      {2, kSealing.with({15, 9, claw}, {6, 1, claw}).swayed(0, 0.5, 2)},
-      {3, kSealing.with({14, 5, fist}, {8, 4, palm})},
-      {4, kSealing.with({15, 0, sign}, {4, 9, fist}).swayed(0, -0.5, -2)},
-      {5, kSealing.with({14, -1, sign}, {5, 0, sign}).swayed(-1, -0.5, -4)},
+      {0, kSealing.with({15, 10, blade}, {7, 10, blade})},
+      {1, kSealing.with({18, 6, sign}, {9, 6, sign})},
+      {2, kSealing.with({17, 11, claw}, {10, 1, claw}).swayed(0, 0.5, 2)},
+      {3, kSealing.with({16, 8, fist}, {12, 6, palm})},
+      {4, kSealing.with({19, 2, sign}, {6, 11, fist}).swayed(0, -0.5, -2)},
+      {5, kSealing.with({19, 3, sign}, {10, 3, sign}).swayed(-1, -0.5, -4)},
   };
   return {"special_move_4_cast", once(6), kBreeze, keys};
 }

@@ -5,7 +5,7 @@
 namespace bake::fighters::veyl {
 namespace {
 
-constexpr Ramp kSkin = {0xffe8d2, 0xf3caae, 0xc9937f, 0x7d4b4b};
+constexpr Ramp kSkin = {0xf5c9a0, 0xdea57f, 0xad705c, 0x643738};
 constexpr Ramp kLacquer = {kWhite, 0xece8e6, 0xb0aabd, 0x565068};
 
 Palette palette() {
@@ -17,9 +17,9 @@ Palette palette() {
       {skin, kSkin},
       {glove, kLacquer},
       {trim, kLacquer},
-      {hair, {0xf1f4ff, 0xc2c8de, 0x8789ae, 0x474568}},
+      {hair, {0xe9eeff, 0xb4bcd6, 0x787ca3, 0x3d3b5e}},
       {cloth, {0xee5a52, 0xbd2438, 0x7e1633, 0x430e24}},
-      {trousers, {0x65657a, 0x403f50, 0x292735, kInk}},
+      {trousers, {0x77788f, 0x4b4a5e, 0x2f2d3e, kInk}},
       {accent, {0xffe596, 0xe3ab45, 0xa56d2c, 0x5a3418}},
   };
   const Dyes second = {

@@ -17,20 +17,23 @@ Path lumpy(Point centre, double radius, Random& random) {
   });
 }
 
-// As it thins, a billow is bitten into from one side until only a crescent of it is left.
-void paint_billow(Canvas& canvas, const Billow& billow, const Cloud& cloud, const CloudTones& tones, Random& random) {
+void paint_billow(Canvas& canvas, const Billow& billow, const CloudTones& tones, Random& random) {
   const auto [centre, radius] = billow;
-  const Point inward = cloud.source - centre;
-  const double bitten_side = std::atan2(inward.y, inward.x) + random.spread(0.5);
   const Saved saved(canvas);
   clip(canvas, lumpy(centre, radius, random));
   wash(canvas, tones.shade);
   fill(canvas, lumpy(centre + Point{-0.1, -0.28} * radius, radius * 0.95, random), tones.base);
   fill(canvas, lumpy(centre + Point{-0.22, -0.55} * radius, radius * 0.72, random), tones.light);
-  if (cloud.thinning > 0.3) erase(canvas, circle(centre + polar(bitten_side, radius * (1.9 - 1.6 * cloud.thinning)), radius));
 }
 
-
+// Each billow is bitten into from one side, until only a crescent of it is left.
+void hollow_out(Canvas& canvas, const Cloud& cloud, Random& random) {
+  for (const auto& [centre, radius] : cloud.billows) {
+    const Point inward = cloud.source - centre;
+    const double angle = std::atan2(inward.y, inward.x) + random.spread(0.5);
+    erase(canvas, circle(centre + polar(angle, radius * (1.5 - 1.2 * cloud.thinning)), radius));
+  }
+}
 
 }  // namespace
 
@@ -38,7 +41,8 @@ void paint_cloud(Canvas& canvas, const Cloud& cloud, const CloudTones& tones) {
   const Format& format = canvas.format();
   Canvas billows(format);
   Random random(cloud.seed);
-  for (const Billow& billow : cloud.billows) paint_billow(billows, billow, cloud, tones, random);
+  for (const Billow& billow : cloud.billows) paint_billow(billows, billow, tones, random);
+  if (cloud.thinning > 0) hollow_out(billows, cloud, random);
   const auto draw_at = [&](Canvas& sheet, Point shift) {
     draw_image(sheet, billows.image(), {shift.x - format.origin_x, shift.y - format.origin_y},
                format.density);
@@ -54,7 +58,7 @@ void paint_cloud(Canvas& canvas, const Cloud& cloud, const CloudTones& tones) {
 
 Cloud wisp(Point centre, double radius, std::uint32_t seed) {
   Random random(seed);
-  Cloud cloud{.seed = seed, .source = centre};
+  Cloud cloud{.seed = seed};
   const double turn = random.unit() * kTurn;
   for (int i = 0; i < 3; ++i) {
     const Point place = centre + polar(turn + i * 1.9, radius * random.between(0.4, 0.6));

@@ -63,18 +63,36 @@ void charged_fist(Energy& energy, Point fist, double radius, double time) {
 
 void flying_fist(Energy& energy, Point fist, double radius, double heading, Random& random) {
   const Point nose = fist + polar(heading, radius * 1.5);
-  wake(energy, {fist, radius * 5.5, radius * 2.4, 5, heading + kBackward}, random);
-  crystal_burst(energy, {nose, 0, radius * 4.2, 5, radius * 0.8, heading + kBackward, 1.5}, random);
+  wake(energy,
+       {.head = fist,
+        .length = radius * 5.5,
+        .breadth = radius * 2.4,
+        .lines = 5,
+        .heading = heading + kBackward},
+       random);
+  crystal_burst(energy,
+                {.centre = nose,
+                 .outer = radius * 4.2,
+                 .rays = 5,
+                 .width = radius * 0.8,
+                 .heading = heading + kBackward,
+                 .fan = 1.5},
+                random);
   energy.in_front([&](Energy& front) {
-    const Path head{{1.7, 0}, {0.5, 0.85}, {-0.9, 1}, {-0.4, 0.35}, {-1.4, 0}, {-0.4, -0.35}, {-0.9, -1}, {0.5, -0.85}};
+    const Path head{{1.7, 0},  {0.5, 0.85},   {-0.9, 1},  {-0.4, 0.35},
+                    {-1.4, 0}, {-0.4, -0.35}, {-0.9, -1}, {0.5, -0.85}};
     front.plate(placed(head, fist, radius, heading), radius * 0.4, kCoreHeat);
   });
 }
 
 void shock(Energy& energy, Point fist, double heading, double reach, double age, Random& random) {
-  const Burst spikes{fist, reach * 0.75 * age * age,    reach * (0.7 + 0.3 * age),
-                     7,    reach * (0.26 - 0.14 * age), heading,
-                     2.2};
+  const Burst spikes{.centre = fist,
+                     .inner = reach * 0.75 * age * age,
+                     .outer = reach * (0.7 + 0.3 * age),
+                     .rays = 7,
+                     .width = reach * (0.26 - 0.14 * age),
+                     .heading = heading,
+                     .fan = 2.2};
   crystal_burst(energy, spikes, random);
   const Orbit hoop{fist + polar(heading, 12 * age), reach * (0.4 + 0.3 * age), 0.28, heading + kUp};
   energy.streak(hoop.path(-1.2, 5.6), 5 - 3 * age, 1.2);
@@ -82,7 +100,7 @@ void shock(Energy& energy, Point fist, double heading, double reach, double age,
 }
 
 void punch(Energy& energy, Point fist, double reach, Random& random) {
-  wake(energy, {fist, 34, 18, 4}, random);
+  wake(energy, {.head = fist, .length = 34, .breadth = 18, .lines = 4}, random);
   shock(energy, fist + Point{4, 0}, random.spread(0.35), reach, 0.15, random);
 }
 

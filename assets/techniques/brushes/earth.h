@@ -20,7 +20,7 @@ void flying_fist(Energy& energy, Point fist, double radius, double heading, Rand
 // Spikes and a hoop of shock that go on in the direction of a blow; `age` runs from 0 to 1.
 void shock(Energy& energy, Point fist, double heading, double reach, double age, Random& random);
 
-// One straight blow of a flurry, at the moment it lands.
+// A straight blow at the moment it lands.
 void punch(Energy& energy, Point fist, double reach, Random& random);
 
 // Cracks of light in the floor round the origin, and stones that float up from them.

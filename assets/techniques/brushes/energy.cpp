@@ -227,7 +227,7 @@ void Energy::develop(Canvas& canvas, const Element& element) const {
   layer(canvas, 1, kBloom, draw_bands);
 }
 
-Atlas::Painter glowing(const Element& element, std::function<void(Energy&, int frame)> paint) {
+Atlas::Painter glowing(const Element& element, HeatPainter paint) {
   return [element, paint = std::move(paint)](Canvas& canvas, int frame) {
     Energy energy(canvas.format());
     paint(energy, frame);

@@ -19,8 +19,7 @@ struct Element {
   double halo_radius = 3;
 };
 
-// The heat in the middle of each band.
-constexpr double kRimHeat = 0.1;
+// The heat that shows as each band within the rim.
 constexpr double kBodyHeat = 0.36;
 constexpr double kLightHeat = 0.66;
 constexpr double kCoreHeat = 1;
@@ -90,7 +89,8 @@ class Energy {
   std::vector<Shine> shines_;
 };
 
-// A sprite's painter that works in heat.
-Atlas::Painter glowing(const Element& element, std::function<void(Energy&, int frame)> paint);
+using HeatPainter = std::function<void(Energy& energy, int frame)>;
+
+Atlas::Painter glowing(const Element& element, HeatPainter paint);
 
 }  // namespace bake

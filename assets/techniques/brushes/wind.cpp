@@ -56,9 +56,10 @@ void shreds(Energy& energy, const Orb& ball, double reach, Random& random) {
   for (int i = 0; i < count; ++i) {
     const double from = ball.radius + reach * random.between(0, 0.3);
     const double sweep = std::min(reach * 2 / ball.radius, 1.1) * random.between(0.6, 1);
-    const Path shred = spiral(ball.centre, from, from + reach * random.between(0.4, 0.7),
-                              (i + random.unit()) * kTurn / count, -sweep);
-    energy.streak(shred, reach * random.between(0.14, 0.26), 1.15, 0.4);
+    const double angle = (i + random.unit()) * kTurn / count;
+    const double to = from + reach * random.between(0.4, 0.7);
+    energy.streak(spiral(ball.centre, from, to, angle, -sweep), reach * random.between(0.14, 0.26), 1.15,
+                  0.4);
   }
 }
 

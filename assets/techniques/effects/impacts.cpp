@@ -1,6 +1,5 @@
 // What flies off a hit, a block or a technique.
 
-#include "paint/brush.h"
 #include "techniques/brushes/bolts.h"
 #include "techniques/brushes/elements.h"
 #include "techniques/effects/effects.h"
@@ -23,7 +22,8 @@ void hit_spark(Energy& energy, int frame) {
     double tip;
     double width;
   };
-  constexpr Needle kNeedles[] = {{2, 32, 3.6}, {7, 23, 2.8}, {13, 22, 1.8}, {17, 22, 1.7}, {11, 14, 1.6}, {22, 24, 1.6}};
+  constexpr Needle kNeedles[] = {{2, 32, 3.6},  {7, 23, 2.8},  {13, 22, 1.8},
+                                 {17, 22, 1.7}, {11, 14, 1.6}, {22, 24, 1.6}};
   if (frame == std::ssize(kNeedles)) return glint(energy, {17, 0}, 3.6);
   const auto [tail, tip, width] = kNeedles[frame];
   energy.streak({{tail, 0}, {tip, 0}}, width, 1.7, 0.55);
@@ -42,7 +42,14 @@ void block_flash(Energy& energy, int frame) {
     energy.streak(echo.path(0.5, kTurn / 2 - 1), kWidths[frame] * 0.45, 1);
   }
   if (frame < 2) glint(energy, kContact, 17 - 5 * frame, 0.3 * frame);
-  burst(energy, {kContact, 3 + 22 * age, 20 + 14 * age, 7, 3.2 - 1.6 * age, 0, 2.9}, random);
+  burst(energy,
+        {.centre = kContact,
+         .inner = 3 + 22 * age,
+         .outer = 20 + 14 * age,
+         .rays = 7,
+         .width = 3.2 - 1.6 * age,
+         .fan = 2.9},
+        random);
   dissolve(energy, std::max(age - 0.5, 0.0), 5);
 }
 
@@ -82,12 +89,19 @@ void explosion(Energy& energy, int frame) {
   Random random(11);
   fire_billows(energy, centre, reach, 10, 1.1 - 0.45 * age, random);
   fire_billows(energy, centre, reach * 0.4, 4, 1.5 - 0.8 * age, random);
-  if (frame < 2) energy.ball(centre, 20, 2);
+  if (frame < 3) energy.ball(centre, 20 + 4 * frame, 2.2 - 0.45 * frame);
   energy.ripple({.length = 8, .width = 8, .heading = kUp, .time = age / 3, .seed = 2}, 2.2);
   if (frame > 2)
     energy.cool([&](Energy& hole) { hole.ball(centre + Point{0, 6}, reach * (age * 1.1 + 0.1), 2); });
   dissolve(energy, 0.32 * age * age, 9);
-  if (frame < 4) burst(energy, {centre, 18.0 * frame, 52.0 + 6 * frame, 14, 11.0 - 2.5 * frame}, random);
+  if (frame < 4)
+    burst(energy,
+          {.centre = centre,
+           .inner = 18.0 * frame,
+           .outer = 52.0 + 6 * frame,
+           .rays = 14,
+           .width = 11.0 - 2.5 * frame},
+          random);
   energy.shine(centre, 62, 62, 0.6 * (1 - age));
 }
 

@@ -20,6 +20,14 @@ constexpr Color tone(Tone which) {
   return rgb(kStageTones[0][which]);
 }
 
+// `facing` runs from -1, turned away from the light, to 1.
+Tone facet_tone(double facing) {
+  if (facing > 0.85) return kCrust;
+  if (facing > 0.35) return kLit;
+  if (facing > -0.2) return kBase;
+  return facing > -0.8 ? kShade : kDeep;
+}
+
 // Facets fan out from a ridge near the top, each as bright as it is turned to the light.
 void paint_rock(Canvas& canvas, const Path& outline, Point ridge) {
   constexpr Point kToLight{-0.6, -0.8};
@@ -29,12 +37,7 @@ void paint_rock(Canvas& canvas, const Path& outline, Point ridge) {
   for (const Point to : outline) {
     const Point edge = to - from;
     const double facing = (edge.y * kToLight.x - edge.x * kToLight.y) / length(edge);
-    const Tone facet = facing > 0.85   ? kCrust
-                       : facing > 0.35 ? kLit
-                       : facing > -0.2 ? kBase
-                       : facing > -0.8 ? kShade
-                                       : kDeep;
-    fill(canvas, {from, to, ridge}, tone(facet));
+    fill(canvas, {from, to, ridge}, tone(facet_tone(facing)));
     from = to;
   }
 }

@@ -18,12 +18,12 @@ constexpr Mask kPuffMask{-16, -64, 15, -1};
 // Clumps of billows, big enough together to hide a fighter. They drift apart and shrink as the puff thins.
 Cloud puff(Point centre, double size, double thinning) {
   constexpr Billow kClumps[] = {{{-7, -25}, 15}, {{14, -17}, 13}, {{-20, -6}, 13}, {{20, 4}, 14},
-                                {{-15, 15}, 15}, {{8, 21}, 14}, {{-2, -6}, 18}, {{3, 6}, 13}};
-  Cloud cloud{.seed = 9, .thinning = thinning, .source = centre + Point{0, 12}};
+                                {{-15, 15}, 15}, {{8, 21}, 14},   {{-2, -6}, 18},  {{3, 6}, 13}};
+  Cloud cloud{.seed = 9};
   std::uint32_t seed = 60;
   for (const auto& [offset, radius] : kClumps) {
     const bool middle = length(offset) < 10;
-    const double shrunk = 1 - thinning * (middle ? 1.3 : 0.45);
+    const double shrunk = 1 - thinning * (middle ? 1.3 : 0.75);
     const Cloud clump = wisp(centre + offset * size, radius * std::min(size, 1.05) * shrunk * 1.25, ++seed);
     if (shrunk > 0.3) cloud.billows.insert(cloud.billows.end(), clump.billows.begin(), clump.billows.end());
   }
@@ -90,8 +90,8 @@ void run_dust(Canvas& canvas, int frame) {
 void kicked_grit(Canvas& canvas, Point source, double reach, double age) {
   Random random(8);
   for (int i = 0; i < 10; ++i) {
-    const Point flight =
-        polar(kUp + (i % 2 == 0 ? 1 : -1) * random.between(0.6, 1.2), reach * random.between(0.5, 1));
+    const double angle = kUp + (i % 2 == 0 ? 1 : -1) * random.between(0.6, 1.2);
+    const Point flight = polar(angle, reach * random.between(0.5, 1));
     const Point place = source + flight * (0.5 + 0.6 * age) + Point{0, 8 * age * age};
     fill(canvas, circle(place, random.between(0.6, 1.2)), i % 3 == 0 ? kDust.edge : kDust.light);
   }

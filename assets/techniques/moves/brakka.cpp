@@ -3,6 +3,7 @@
 #include "techniques/brushes/earth.h"
 #include "techniques/brushes/elements.h"
 #include "techniques/moves/hands.h"
+#include "techniques/moves/move_object.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
@@ -19,7 +20,7 @@ Point striking_fist(const std::string& phase, int frame) {
              ilvra_hands("special_move_2_" + phase, frame).near, 0.5);
 }
 
-// She winds up, lands a flurry, and ends on a blow that shatters.
+// She winds up, strikes, and grinds on until the blow shatters.
 void finisher(Energy& energy, int frame) {
   constexpr int kFirstBlow = 5;
   constexpr int kLastBlow = 9;
@@ -31,20 +32,18 @@ void finisher(Energy& energy, int frame) {
   shock(energy, hands.leading() - place, 0, 52, frame == kLastBlow ? 0.2 : 0.8, random);
 }
 
-// The fist catches only near the end, when both poses have it in about the same place.
 void cast(Energy& energy, int frame) {
-  constexpr int kCatches = 7;
   const double power = frame / 10.0;
   draw_from_ground(energy, 30 + 12 * std::sqrt(power), 24 + 40 * power, frame / 8.0);
-  broken_ring(energy, {{0, -2}, 24 + 18 * std::sqrt(power), 0.15}, 3, 2.4 + 1.6 * power, frame / 4.0);
-  if (frame >= kCatches) charged_fist(energy, striking_fist("cast", frame), 2.0 * frame - 9, frame / 6.0);
+  broken_ring(energy, {{0, -2}, 24 + 14 * std::sqrt(power), 0.15}, 3, 2.4 + 1.6 * power, frame / 4.0);
+  charged_fist(energy, striking_fist("cast", frame), 4 + 6 * power, frame / 6.0);
 }
 
 void run(Energy& energy, int frame) {
   Random random = flicker(42, frame);
   const Point fist = ilvra_hands("special_move_1_run", frame).near - kRunPlace;
-  wake(energy, {fist, 60, 20, 5}, random);
-  wake(energy, {{-20, -3}, 50, 6, 2}, random);
+  wake(energy, {.head = fist, .length = 60, .breadth = 20, .lines = 5}, random);
+  wake(energy, {.head = {-20, -3}, .length = 50, .breadth = 6, .lines = 2}, random);
   charged_fist(energy, fist, 10, frame / 6.0);
 }
 
@@ -52,14 +51,24 @@ void run(Energy& energy, int frame) {
 void eruption(Energy& energy, double age) {
   Random random(43);
   const double radius = 50 + 26 * std::sqrt(age);
-
   for (const double side : {-1, 1}) {
-    const Burst fan{{side * 14, 4}, 10 + 48 * age * age, radius + 14, 5,
-                    16 - 7 * age,   kUp + side * 0.76,   0.95};
+    const Burst fan{.centre = {side * 14, 4},
+                    .inner = 10 + 48 * age * age,
+                    .outer = radius + 8,
+                    .rays = 5,
+                    .width = 16 - 7 * age,
+                    .heading = kUp + side * 0.76,
+                    .fan = 0.95};
     crystal_burst(energy, fan, random);
   }
-  burst(energy, {{}, 26 + 34 * age, radius * 0.95, 5, 4 - 2 * age, kUp, 1}, random);
-
+  burst(energy,
+        {.inner = 26 + 34 * age,
+         .outer = radius * 0.95,
+         .rays = 5,
+         .width = 4 - 2 * age,
+         .heading = kUp,
+         .fan = 1},
+        random);
   broken_ring(energy, {{0, -2}, radius, 0.08}, 2, 5 - 3 * age, 0.3);
   glint(energy, striking_fist("attack_loop", 0), 30 - 50 * age);
   energy.stop_at_floor(4);
@@ -68,7 +77,6 @@ void eruption(Energy& energy, double age) {
 // The eruption runs on through the end of this phase and both that follow it.
 void attack_start(Energy& energy, int frame) {
   constexpr int kLands = 3;
-
   if (frame >= kLands) return eruption(energy, (frame - kLands) * 0.2);
   if (frame > 0) broken_ring(energy, {{0, -2}, 34.0 + 14 * frame, 0.09}, 3, 3, frame / 3.0);
   charged_fist(energy, striking_fist("attack_start", frame), 10 + 1.5 * frame, frame / 3.0);
@@ -86,19 +94,17 @@ void attack_finish(Energy& energy, int frame) {
 }  // namespace
 
 Pictures brakka_phases() {
-  constexpr Format kDome = reaching(108, 124, 108, 16);
-  // For what is gone within a few steps.
-  constexpr Format kFadingDome = reaching(108, 108, 108, 16, 1);
-  const Staging at_feet{{{0, 0}}};
+  // The end of the eruption is gone within a few steps, and needs no fine detail.
+  constexpr Format kFading = reaching(108, 108, 108, 16, 1);
   const Staging on_fist{{std::begin(kFinisherPlaces), std::end(kFinisherPlaces)}};
+  const MoveObject brakka{"brakka", kEarth, kHalfAndHalf};
   return {
-      {"brakka_finisher_attack", 468, 11, reaching(64, 64, 90, 60), glowing(kEarth, finisher), on_fist,
-       kHalfAndHalf},
-      {"brakka_cast", 470, 11, reaching(56, 100, 56, 20), glowing(kEarth, cast), at_feet, kHalfAndHalf},
-      {"brakka_run", 472, 6, reaching(110, 90, 40, 12, 1), glowing(kEarth, run), {{kRunPlace}}, kHalfAndHalf},
-      {"brakka_attack_start", 474, 6, kDome, glowing(kEarth, attack_start), at_feet, kHalfAndHalf},
-      {"brakka_attack_loop", 476, 2, kFadingDome, glowing(kEarth, attack_loop), at_feet, kHalfAndHalf},
-      {"brakka_attack_finish", 478, 2, kFadingDome, glowing(kEarth, attack_finish), at_feet, kHalfAndHalf},
+      brakka.phase("finisher_attack", 468, 11, reaching(56, 64, 96, 68), finisher, on_fist),
+      brakka.phase("cast", 470, 11, reaching(56, 100, 56, 20), cast),
+      brakka.phase("run", 472, 6, reaching(110, 90, 40, 12, 1), run, {{kRunPlace}}),
+      brakka.phase("attack_start", 474, 6, reaching(108, 124, 108, 16), attack_start),
+      brakka.phase("attack_loop", 476, 2, kFading, attack_loop),
+      brakka.phase("attack_finish", 478, 2, kFading, attack_finish),
   };
 }
 

@@ -3,6 +3,7 @@
 #include "techniques/brushes/elements.h"
 #include "techniques/brushes/motifs.h"
 #include "techniques/moves/hands.h"
+#include "techniques/moves/move_object.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
@@ -29,8 +30,8 @@ void jet(Energy& energy, int frame) {
   if (frame == 0) return embers(energy);
   const auto [from, to, burnt] = kStages[frame - 1];
   Random random = flicker(8, frame);
-  const Point palms = veyl_hands("attack_combo_6", 6).between() - kJetPlace;
-  const auto axis = [&](double distance) { return palms + Point{distance, -distance * distance * 0.0012}; };
+  const Point palm = veyl_hands("attack_combo_6", 6).leading() - kJetPlace;
+  const auto axis = [&](double distance) { return palm + Point{distance, -distance * distance * 0.0012}; };
   energy.streak(sampled(16, [&](double t) { return axis(std::lerp(from, to, t)); }), 12 + to * 0.36, 1.45,
                 0.6);
   for (int i = 0; i < kTongues; ++i) {
@@ -80,18 +81,11 @@ void fireball(Energy& energy, int frame) {
 }  // namespace
 
 Pictures embrel_phases() {
-  constexpr Element kFlame = drawn_twice(kFire);
-  return {
-      {"embrel_attack", 311, 8, reaching(40, 60, 90, 44), glowing(kFlame, jet), {{kJetPlace}}, kBlazing},
-      {"embrel_blazorb_no_jutsu_attack",
-       343,
-       7,
-       reaching(78, 34, 28, 34),
-       glowing(kFlame, fireball),
-       {{{84, -48}}},
-       kBlazing,
-       kFireballMask},
-  };
+  const MoveObject embrel{"embrel", drawn_twice(kFire), kBlazing};
+  Picture blazorb =
+      embrel.phase("blazorb_no_jutsu_attack", 343, 7, reaching(78, 34, 28, 34), fireball, {{{84, -48}}});
+  blazorb.mask = kFireballMask;
+  return {embrel.phase("attack", 311, 8, reaching(54, 72, 104, 44), jet, {{kJetPlace}}), blazorb};
 }
 
 }  // namespace bake

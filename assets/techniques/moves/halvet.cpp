@@ -39,14 +39,14 @@ void vines(Energy& energy, int frame) {
   const double grown = std::min(0.12 + age * 1.5, 1.0);
   const double withered = std::max(age - 0.55, 0.0) * 2;
   for (const double start_angle : {0.0, kBackward}) vine(energy, start_angle, withered, grown);
-  broken_ring(energy, {{0, -2}, 22 + 18 * std::sqrt(age), 0.14}, 3, 1.4 + 2.6 * swell(age), age * 2);
+  broken_ring(energy, {{0, -2}, 22 + 11 * std::sqrt(age), 0.14}, 3, 1.4 + 2.6 * swell(age), age * 2);
   if (frame > 2 && frame < 7) glint(energy, {4, -42}, 13 * swell((frame - 2) / 5.0), 0.1 * frame);
 }
 
 void cast(Canvas& canvas, int frame) {
   const double strength = swell((frame + 0.5) / kFrames);
   glow(canvas, {0, -38}, 32, 46, faded(kHealing.body, 0.3 * strength));
-  glow(canvas, {0, -2}, 42, 8, faded(kHealing.light, 0.7 * strength));
+  glow(canvas, {0, -2}, 36, 7, faded(kHealing.light, 0.7 * strength));
   glowing(kHealing, vines)(canvas, frame);
 }
 

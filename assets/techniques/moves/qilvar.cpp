@@ -1,9 +1,9 @@
 // Veyl's storm falcon and the thunderbolt that it calls down.
 
-#include "paint/brush.h"
 #include "techniques/brushes/bolts.h"
 #include "techniques/brushes/elements.h"
 #include "techniques/brushes/falcon.h"
+#include "techniques/moves/move_object.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
@@ -28,12 +28,11 @@ void cast(Energy& energy, int frame) {
   Random random = flicker(30, frame);
   if (frame < kHatched - 1) return ball_lightning(energy, {}, 3 + 2 * frame, random);
   if (frame < kHatched) {
-    burst(energy, {kPerch * 0.6, 14, 34, 10, 3.5}, random);
+    burst(energy, {.centre = kPerch * 0.6, .inner = 14, .outer = 34, .rays = 10, .width = 3.5}, random);
     return falcon(energy, {kPerch * 0.6, 0.55, -0.9, 0.2}, random);
   }
   falcon(energy, hovering(frame - kHatched), random);
 }
-
 
 // Ahead of the fighter, so as not to hide him.
 FalconPose striking(int beat) {
@@ -50,12 +49,16 @@ void attack_loop(Energy& energy, int frame) {
 
 // From hovering it rears back, stoops, and pulls up ahead of the fighter.
 void attack_start(Energy& energy, int frame) {
-  constexpr FalconPose kStoop[] = {{{0, -44}, 1, -0.75, -0.8}, {{6, -32}, 1, 0.1, 0.8, 0.5}, {{0, -30}, 1, 0.6, 0, 1}};
+  constexpr FalconPose kStoop[] = {
+      {{0, -44}, 1, -0.75, -0.8}, {{6, -32}, 1, 0.1, 0.8, 0.5}, {{0, -30}, 1, 0.6, 0, 1}};
   if (frame == 0) return cast(energy, kHatched);
   if (frame > std::ssize(kStoop)) return attack_loop(energy, 4);
   Random random = flicker(31, frame);
   const FalconPose& pose = kStoop[frame - 1];
-  if (pose.lift == 0) wake(energy, {pose.centre, 70, 50, 6, pose.pitch + kBackward}, random);
+  if (pose.lift == 0)
+    wake(energy,
+         {.head = pose.centre, .length = 70, .breadth = 50, .lines = 6, .heading = pose.pitch + kBackward},
+         random);
   falcon(energy, pose, random);
 }
 
@@ -68,7 +71,10 @@ void attack_finish(Energy& energy, int frame) {
   pose.pitch -= 0.1 * frame;
   falcon(energy, pose, random);
   dissolve(energy, 0.3 * frame, 7);
-  if (frame > 0) crackle(energy, {pose.centre, 9.0 * frame, 44, 5, 3.4 - 0.4 * frame}, random);
+  if (frame > 0)
+    crackle(energy,
+            {.centre = pose.centre, .inner = 9.0 * frame, .outer = 44, .rays = 5, .width = 3.4 - 0.4 * frame},
+            random);
 }
 
 // Drawn under the bird in every phase, on the bird's own frame.
@@ -93,7 +99,7 @@ void thunderbolt(Energy& energy, int frame) {
   bolt(energy, from_sky(26), {.width = 6, .kink = 19, .forks = 5, .belly = 0.5}, random);
   bolt(energy, from_sky(26), {.width = 4, .kink = 24, .forks = 2, .belly = 0.4}, random);
   energy.ball({}, 6 + width * 0.6, 1.5);
-  burst(energy, {{}, 4, 24 + width, 11, 8, kUp, 3}, random);
+  burst(energy, {.inner = 4, .outer = 24 + width, .rays = 11, .width = 8, .heading = kUp, .fan = 3}, random);
   broken_ring(energy, {{0, -2}, 22.0 + frame % 3 * 8, 0.13}, 3, 5 - frame % 3, frame / 9.0);
   energy.stop_at_floor(4);
 }
@@ -101,27 +107,20 @@ void thunderbolt(Energy& energy, int frame) {
 }  // namespace
 
 Pictures qilvar_phases() {
-  constexpr Element kPlumage = drawn_twice(kLightning);
   constexpr Format kBird = reaching(76, 112, 76, 40);
-  constexpr Format kShreds = reaching(76, 116, 80, 40, 1);
   constexpr Point kOverhead{8, -82};
   constexpr Point kStooped{28, -30};
   const Staging rising{{{-20, -28}, {-20, -28}, {-6, -42}, {6, -60}, kOverhead}};
   const Staging stooping{{kOverhead, {-24, -50}, {-18, -64}, kStooped}};
+  const MoveObject bird{"qilvar", drawn_twice(kLightning), kBlazing};
+  const MoveObject thunder{"qilvar_thunderbolt", kThunder, kAdded};
   return {
-      {"qilvar_cast", 331, 9, kBird, glowing(kPlumage, cast), rising, kBlazing},
-      {"qilvar_lightning", 333, 9, reaching(68, 88, 68, 40, 1), glowing(kPlumage, static_charge), rising,
-       kBlazing},
-      {"qilvar_attack_start", 335, 5, kBird, glowing(kPlumage, attack_start), stooping, kBlazing},
-      {"qilvar_attack_loop", 337, 5, kBird, glowing(kPlumage, attack_loop), {{kStooped}}, kBlazing},
-      {"qilvar_attack_finish", 339, 5, kShreds, glowing(kPlumage, attack_finish), {{kStooped}}, kBlazing},
-      {"qilvar_thunderbolt_attack_start",
-       341,
-       9,
-       reaching(84, 344, 84, 24, 1),
-       glowing(kThunder, thunderbolt),
-       {{{0, 0}}},
-       kAdded},
+      bird.phase("cast", 331, 9, kBird, cast, rising),
+      bird.phase("lightning", 333, 9, reaching(68, 88, 68, 40, 1), static_charge, rising),
+      bird.phase("attack_start", 335, 5, kBird, attack_start, stooping),
+      bird.phase("attack_loop", 337, 5, kBird, attack_loop, {{kStooped}}),
+      bird.phase("attack_finish", 339, 5, reaching(76, 116, 80, 40, 1), attack_finish, {{kStooped}}),
+      thunder.phase("attack_start", 341, 9, reaching(84, 344, 84, 24, 1), thunderbolt),
   };
 }
 

@@ -3,6 +3,7 @@
 #include "techniques/brushes/bolts.h"
 #include "techniques/brushes/elements.h"
 #include "techniques/moves/hands.h"
+#include "techniques/moves/move_object.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
@@ -23,7 +24,6 @@ void cast(Energy& energy, int frame) {
 // A dome of arcs as wide as the move reaches, fed from both hands.
 void cage(Energy& energy, const HandPlaces& hands, double size, double width, Random& random) {
   const Orbit dome{{}, kReach * size, 1.3};
-
   for (const auto& [side, hand] : {std::pair(-1, hands.near), std::pair(1, hands.far)}) {
     energy.shine({side * dome.radius * 0.7, -30}, 30, 40, width * 0.07);
     const Point foot{side * dome.radius, 0};
@@ -33,8 +33,17 @@ void cage(Energy& energy, const HandPlaces& hands, double size, double width, Ra
          {.width = width, .kink = 11, .forks = 2, .belly = 0.6}, random);
     bolt(energy, {hand, dome.at(kUp + side * random.between(0.5, 1.25))}, feeder, random);
     bolt(energy, {hand, landing}, feeder, random);
-    burst(energy, {foot, 0, width * 3.8, 5, width, kUp, 2.8}, random);
-    burst(energy, {landing, 0, width * 2.4, 5, width * 0.7, kUp, 2.8}, random);
+    burst(energy,
+          {.centre = foot, .outer = width * 3.8, .rays = 5, .width = width, .heading = kUp, .fan = 2.8},
+          random);
+    burst(energy,
+          {.centre = landing,
+           .outer = width * 2.4,
+           .rays = 5,
+           .width = width * 0.7,
+           .heading = kUp,
+           .fan = 2.8},
+          random);
     glint(energy, hand, width * 2.4, random.unit());
   }
   bolt(energy, Orbit{{0, -1}, dome.radius, 0.06}.path(0, kTurn / 2), {.width = width * 0.7, .belly = 0.5},
@@ -42,36 +51,37 @@ void cage(Energy& energy, const HandPlaces& hands, double size, double width, Ra
   energy.stop_at_floor(3);
 }
 
+void attack_loop(Energy& energy, int frame) {
+  Random random = flicker(22, frame);
+  cage(energy, veyl_hands("special_move_2_attack_loop", 0), 1, 5 + frame % 2, random);
+}
+
+// It ends on frames of the loop, and shares their texels.
 void attack_start(Energy& energy, int frame) {
+  if (frame > 2) return attack_loop(energy, frame + 2);
   Random random = flicker(21, frame);
   const HandPlaces hands = veyl_hands("special_move_2_attack_start", frame);
   if (frame == 0) return ball_lightning(energy, hands.between(), 10, random);
   cage(energy, hands, frame == 1 ? 0.85 : 1, frame == 2 ? 7 : 5.5, random);
 }
 
-void attack_loop(Energy& energy, int frame) {
-  Random random = flicker(22, frame);
-  cage(energy, veyl_hands("special_move_2_attack_loop", 0), 1, 5 + frame % 2, random);
-}
-
 void attack_finish(Energy& energy, int frame) {
   constexpr double kWidths[] = {5, 5.5, 6.5, 7.5, 4.5, 3.4};
   Random random = flicker(23, frame);
   cage(energy, veyl_hands("special_move_2_attack_finish", frame), 1 + 0.02 * frame, kWidths[frame], random);
-  if (frame > 3) dissolve(energy, 0.45 * (frame - 2), 9);
+  if (frame > 3) dissolve(energy, 0.55 * (frame - 3), 9);
 }
 
 }  // namespace
 
 Pictures rivulen_phases() {
-  constexpr Element kArcs = drawn_twice(kLightning);
   constexpr Format kCage = reaching(108, 124, 108, 20, 1);
-  const Staging at_feet{{{0, 0}}};
+  const MoveObject rivulen{"skarn_rivulen", drawn_twice(kLightning), kBlazing};
   return {
-      {"skarn_rivulen_cast", 323, 5, around(56), glowing(kArcs, cast), {{kCastPlace}}, kBlazing},
-      {"skarn_rivulen_attack_start", 325, 5, kCage, glowing(kArcs, attack_start), at_feet, kBlazing},
-      {"skarn_rivulen_attack_loop", 327, 7, kCage, glowing(kArcs, attack_loop), at_feet, kBlazing},
-      {"skarn_rivulen_attack_finish", 329, 6, kCage, glowing(kArcs, attack_finish), at_feet, kBlazing},
+      rivulen.phase("cast", 323, 5, around(56), cast, {{kCastPlace}}),
+      rivulen.phase("attack_start", 325, 5, kCage, attack_start),
+      rivulen.phase("attack_loop", 327, 7, kCage, attack_loop),
+      rivulen.phase("attack_finish", 329, 6, kCage, attack_finish),
   };
 }
 

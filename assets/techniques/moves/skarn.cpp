@@ -3,6 +3,7 @@
 #include "techniques/brushes/bolts.h"
 #include "techniques/brushes/elements.h"
 #include "techniques/moves/hands.h"
+#include "techniques/moves/move_object.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
@@ -21,10 +22,10 @@ Point thrusting_hand() {
 // A straight blade with a hilt of ball lightning and an arc winding along it.
 void blade(Energy& energy, Point hand, double heading, double reach, Random& random) {
   const Point tip = hand + polar(heading, reach);
-  const double edge = 2 + reach * 0.05;
-  energy.plate(placed({{0, 0}, {reach * 0.3, -edge}, {reach, 0}, {reach * 0.3, edge}}, hand, 1, heading),
-               edge * 0.8, 1.5);
-  bolt(energy, {hand, tip}, {.width = 2.2, .kink = 10, .forks = 1}, random);
+  const double edge = 1 + reach * 0.045;
+  const Path outline{{0, 0}, {0.12, -1}, {0.8, -0.8}, {1, 0}, {0.8, 0.8}, {0.12, 1}};
+  energy.plate(placed(stretched(outline, reach, edge), hand, 1, heading), edge * 0.8, 1.5);
+  bolt(energy, {hand, tip}, {.width = 2.2, .kink = 13, .forks = 1, .belly = 0.5}, random);
   ball_lightning(energy, hand, 4.6, random);
 }
 
@@ -57,7 +58,9 @@ void thrust(Energy& energy, int beat) {
   energy.shine(hand, 50, 42);
   blade(energy, hand, 0, 84 + beat % 2 * 6, random);
   ball_lightning(energy, hand, 9, random);
-  crackle(energy, {hand, 6, 62, 4, 5.5, -0.2, 2.6}, random);
+  crackle(energy,
+          {.centre = hand, .inner = 6, .outer = 62, .rays = 4, .width = 5.5, .heading = -0.2, .fan = 2.6},
+          random);
   for (const double side : {-1, 1}) {
     const Path recoil =
         curve({{}, {-14, side * 22}, {random.between(-66, -44), side * random.between(28, 40)}});
@@ -72,11 +75,11 @@ void attack_start(Energy& energy, int frame) {
   if (frame == 0) {
     return blade(energy, veyl_hands("special_move_1_attack_start", 0).near - kDrawnBackPlace, 0, 58, random);
   }
-  if (frame == 1) wake(energy, {thrusting_hand(), 80, 34, 6}, random);
+  if (frame == 1) wake(energy, {.head = thrusting_hand(), .length = 80, .breadth = 34, .lines = 6}, random);
   thrust(energy, frame);
 }
 
-// The blade flares, then shatters.
+// The blade holds, then shatters.
 void attack_finish(Energy& energy, int frame) {
   constexpr int kShatterFrame = 4;
   Random random = flicker(14, frame);
@@ -84,31 +87,25 @@ void attack_finish(Energy& energy, int frame) {
   const double age = (frame - kShatterFrame) / 2.0;
   const Point wound = thrusting_hand() + Point{20, 0};
   if (frame == kShatterFrame) glint(energy, wound, 58);
-  burst(energy, {wound, 8 + 34 * age, 56 + 6 * age, 10, 9 - 5 * age}, random);
-  crackle(energy, {wound, 4 + 26 * age, 58, 6, 4.6 - 2 * age}, random);
+  burst(energy,
+        {.centre = wound, .inner = 8 + 34 * age, .outer = 56 + 6 * age, .rays = 10, .width = 9 - 5 * age},
+        random);
+  crackle(energy, {.centre = wound, .inner = 4 + 26 * age, .outer = 58, .rays = 6, .width = 4.6 - 2 * age},
+          random);
 }
 
 }  // namespace
 
 Pictures skarn_phases() {
-  const auto phase = [](const char* name, int number, int frames, Format format, auto paint,
-                        Staging staging) {
-    return Picture{std::string("skarn_") + name,
-                   number,
-                   frames,
-                   format,
-                   glowing(drawn_twice(kLightning), paint),
-                   staging,
-                   kBlazing};
-  };
-  constexpr Format kThrust = reaching(14, 60, 196, 96, 1);
+  const MoveObject skarn{"skarn", drawn_twice(kLightning), kBlazing};
+  constexpr Format kThrust = reaching(28, 60, 212, 96, 1);
   const Staging thrusting{{kThrustPlace}, true};
   return {
-      phase("cast", 313, 8, reaching(52, 50, 80, 66), cast, {{kCastPlace}}),
-      phase("run", 315, 5, reaching(60, 30, 110, 66, 1), run, {{kRunPlace}, true}),
-      phase("attack_start", 317, 5, kThrust, attack_start, {{kDrawnBackPlace, kThrustPlace}, true}),
-      phase("attack_loop", 319, 5, kThrust, thrust, thrusting),
-      phase("attack_finish", 321, 7, kThrust, attack_finish, thrusting),
+      skarn.phase("cast", 313, 8, reaching(56, 36, 70, 72), cast, {{kCastPlace}}),
+      skarn.phase("run", 315, 5, reaching(60, 30, 110, 66, 1), run, {{kRunPlace}, true}),
+      skarn.phase("attack_start", 317, 5, kThrust, attack_start, {{kDrawnBackPlace, kThrustPlace}, true}),
+      skarn.phase("attack_loop", 319, 5, kThrust, thrust, thrusting),
+      skarn.phase("attack_finish", 321, 7, kThrust, attack_finish, thrusting),
   };
 }
 

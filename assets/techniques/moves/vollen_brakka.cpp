@@ -1,8 +1,9 @@
-// Ilvra's great move: a flurry, an uppercut, and a hammer blow from the air.
+// Ilvra's great move: a punch, an uppercut, and a hammer blow from the air.
 
 #include "techniques/brushes/earth.h"
 #include "techniques/brushes/elements.h"
 #include "techniques/moves/hands.h"
+#include "techniques/moves/move_object.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
@@ -12,10 +13,16 @@ constexpr Point kRunPlace{18, 0};
 
 void cast(Energy& energy, int frame) {
   const double power = frame / 10.0;
-  draw_from_ground(energy, 32 + 12 * std::sqrt(power), 24 + 50 * power, frame / 7.0);
+  draw_from_ground(energy, 28 + 12 * std::sqrt(power), 24 + 50 * power, frame / 7.0);
   Random steady(50);
   for (const double side : {-1, 1}) {
-    crystal_burst(energy, {{side * 30, 3}, 0, 10 + 24 * power, 3, 5 + 6 * power, kUp + side * 0.15, 1.4},
+    crystal_burst(energy,
+                  {.centre = {side * 30, 3},
+                   .outer = 10 + 24 * power,
+                   .rays = 3,
+                   .width = 5 + 6 * power,
+                   .heading = kUp + side * 0.15,
+                   .fan = 1.4},
                   steady);
   }
   const auto [near, far] = ilvra_hands("special_move_3_cast", frame);
@@ -25,8 +32,9 @@ void cast(Energy& energy, int frame) {
 
 void run(Energy& energy, int frame) {
   Random random = flicker(51, frame);
-  wake(energy, {{-28, -28}, 60, 52, 6}, random);
-  flying_fist(energy, ilvra_hands("special_move_3_run", frame).leading() - kRunPlace + Point{6, 0}, 12, 0, random);
+  wake(energy, {.head = {-28, -28}, .length = 60, .breadth = 52, .lines = 6}, random);
+  flying_fist(energy, ilvra_hands("special_move_3_run", frame).leading() - kRunPlace + Point{6, 0}, 12, 0,
+              random);
 }
 
 void attack_start(Energy& energy, int frame) {
@@ -46,7 +54,13 @@ void attack_loop(Energy& energy, int frame) {
   const double age = std::max(frame - 3, 0) / 2.0;
   const double height = kHeights[frame];
   crystal_burst(energy,
-                {{40, 4}, height * 0.6 * age, height, 5, (6 + height * 0.11) * (1 - 0.5 * age), kUp, 0.75},
+                {.centre = {40, 4},
+                 .inner = height * 0.6 * age,
+                 .outer = height,
+                 .rays = 5,
+                 .width = (6 + height * 0.11) * (1 - 0.5 * age),
+                 .heading = kUp,
+                 .fan = 0.75},
                 steady);
   broken_ring(energy, {{40, -2}, 12.0 + 5 * frame, 0.16}, 2, 4.5 - 0.5 * frame, 0.2 * frame);
   energy.stop_at_floor(4);
@@ -72,22 +86,13 @@ void attack_finish(Energy& energy, int frame) {
 }  // namespace
 
 Pictures vollen_brakka_phases() {
-  const auto phase = [](const char* name, int number, int frames, Format format, auto paint,
-                        Point place = {}) {
-    return Picture{std::string("vollen_brakka_") + name,
-                   number,
-                   frames,
-                   format,
-                   glowing(kEarth, paint),
-                   {{place}},
-                   kHalfAndHalf};
-  };
+  const MoveObject vollen{"vollen_brakka", kEarth, kHalfAndHalf};
   return {
-      phase("cast", 480, 11, reaching(66, 96, 66, 20), cast),
-      phase("run", 482, 6, reaching(100, 92, 64, 16, 1), run, kRunPlace),
-      phase("attack_start", 484, 7, reaching(50, 96, 112, 16), attack_start),
-      phase("attack_loop", 486, 6, reaching(50, 120, 92, 40), attack_loop),
-      phase("attack_finish", 488, 6, reaching(64, 124, 100, 64), attack_finish),
+      vollen.phase("cast", 480, 11, reaching(66, 96, 66, 20), cast),
+      vollen.phase("run", 482, 6, reaching(100, 100, 64, 16, 1), run, {{kRunPlace}}),
+      vollen.phase("attack_start", 484, 7, reaching(50, 96, 112, 16), attack_start),
+      vollen.phase("attack_loop", 486, 6, reaching(50, 120, 92, 40), attack_loop),
+      vollen.phase("attack_finish", 488, 6, reaching(64, 124, 100, 64), attack_finish),
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include "techniques/brushes/elements.h"
 #include "techniques/brushes/wind.h"
+#include "techniques/moves/move_object.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
@@ -30,7 +31,7 @@ void cast(Energy& energy, const Vorren& kind, int frame) {
 void run(Energy& energy, const Vorren& kind, int frame) {
   Random random = flicker(1, frame);
   const double radius = kind.radius * 0.85;
-  wake(energy, {{}, 40 + radius * 1.5, radius * 2.2, kind.arms + 3}, random);
+  wake(energy, {.length = 40 + radius * 1.5, .breadth = radius * 2.2, .lines = kind.arms + 3}, random);
   orb(energy, {{}, radius, kind.arms, frame / 3.0});
 }
 
@@ -49,7 +50,7 @@ void attack_start(Energy& energy, const Vorren& kind, int frame) {
     orb(energy, {{}, kind.radius * 0.85, kind.arms});
     return;
   }
-  if (frame == 1) wake(energy, {{}, 70, kind.radius * 2, 6}, random);
+  if (frame == 1) wake(energy, {.length = 70, .breadth = kind.radius * 2, .lines = 6}, random);
   grind(energy, kind, frame == 1 ? 1.12 : 1, frame % 3 / 3.0);
 }
 
@@ -70,14 +71,15 @@ void attack_finish(Energy& energy, const Vorren& kind, int frame) {
 }
 
 void add_phases(Pictures& phases, const Vorren& kind) {
+  const MoveObject object{kind.name, kWind, kHalfAndHalf};
   const int reach = static_cast<int>(38 + kind.radius * 1.7);
+  const Format format = reaching(90, reach, reach, reach);
   const Point thrust{kind.thrust_x, -40};
   const bool behind = kind.behind_fighter;
   int number = kind.first_number;
-  const auto add = [&](const std::string& phase, int frames, auto paint, const Staging& staging) {
-    phases.push_back({kind.name + ("_" + phase), number, frames, reaching(90, reach, reach, reach),
-                      glowing(kWind, [=](Energy& energy, int frame) { paint(energy, kind, frame); }), staging,
-                      kHalfAndHalf});
+  const auto add = [&](const char* phase, int frames, auto paint, const Staging& staging) {
+    const auto paint_kind = [=](Energy& energy, int frame) { paint(energy, kind, frame); };
+    phases.push_back(object.phase(phase, number, frames, format, paint_kind, staging));
     number += 2;
   };
   add("cast", 3, cast, {{{-20, -28}}});

@@ -2,6 +2,7 @@
 
 #include "techniques/brushes/elements.h"
 #include "techniques/brushes/wind.h"
+#include "techniques/moves/move_object.h"
 #include "techniques/moves/moves.h"
 
 namespace bake {
@@ -46,7 +47,6 @@ Path blade(double angle) {
 
 void whirlstar(Energy& energy, const Star& star) {
   energy.shine(star.centre, star.radius * 1.25, star.radius * 1.25 * star.squash, 0.9);
-
   for (int i = 0; i < kBlades; ++i) {
     const double angle = (i + star.spin) * kTurn / kBlades;
     energy.plate(seen_on(star, blade(angle)), star.radius * 0.09 * star.squash, kLightHeat);
@@ -75,7 +75,7 @@ void stance(Energy& energy, int frame) {
 
 void run(Energy& energy, int frame) {
   Random random = flicker(4, frame);
-  wake(energy, {{-14, 0}, 76, 44, 7}, random);
+  wake(energy, {.head = {-14, 0}, .length = 76, .breadth = 44, .lines = 7}, random);
   whirlstar(energy, {{-6, 0}, 38, frame / 3.0, 0.6, 0.15});
 }
 
@@ -86,7 +86,7 @@ void attack_start(Energy& energy, int frame) {
     return;
   }
   const double radius = frame == 1 ? 34 : 42;
-  if (frame == 1) wake(energy, {kStormEye, 90, 60, 7}, random);
+  if (frame == 1) wake(energy, {.head = kStormEye, .length = 90, .breadth = 60, .lines = 7}, random);
   shreds(energy, {kStormEye, radius * 0.95}, 14, random);
   whirlstar(energy, {kStormEye, radius, frame % 3 / 3.0});
 }
@@ -117,25 +117,16 @@ void attack_finish(Energy& energy, int frame) {
 
 Pictures whirlstar_phases() {
   const Staging thrust{{{10, -40}}};
-  const auto phase = [](const char* name, int number, int frames, Format format, auto paint,
-                        Staging staging) {
-    return Picture{std::string("galeth_whirlstar_") + name,
-                   number,
-                   frames,
-                   format,
-                   glowing(kWind, paint),
-                   staging,
-                   kHalfAndHalf};
-  };
+  const MoveObject star{"galeth_whirlstar", kWind, kHalfAndHalf};
   // The storm is seen through the white flash that it raises, and needs no fine detail.
   constexpr Format kStorm = reaching(74, 98, 122, 98, 1);
   return {
-      phase("cast", 171, 3, around(42), cast, {{{-20, -28}}}),
-      phase("stance", 173, 4, reaching(72, 56, 72, 42), stance, {{{-8, -46}, {-10, -78}}, true}),
-      phase("run", 175, 3, reaching(98, 36, 44, 36), run, {{{-4, -38}}}),
-      phase("attack_start", 177, 6, reaching(74, 76, 100, 76), attack_start, {{{-34, -38}, {10, -40}}}),
-      phase("attack_loop", 180, 3, kStorm, attack_loop, thrust),
-      phase("attack_finish", 182, 8, kStorm, attack_finish, thrust),
+      star.phase("cast", 171, 3, around(42), cast, {{{-20, -28}}}),
+      star.phase("stance", 173, 4, reaching(72, 56, 72, 42), stance, {{{-8, -46}, {-10, -78}}, true}),
+      star.phase("run", 175, 3, reaching(98, 36, 44, 36), run, {{{-4, -38}}}),
+      star.phase("attack_start", 177, 6, reaching(74, 76, 100, 76), attack_start, {{{-34, -38}, {10, -40}}}),
+      star.phase("attack_loop", 180, 3, kStorm, attack_loop, thrust),
+      star.phase("attack_finish", 182, 8, kStorm, attack_finish, thrust),
   };
 }
 

@@ -1,0 +1,65 @@
+#include <map>
+
+#include "frontend/screen_fixture.h"
+
+namespace korvath {
+namespace {
+
+using testing::ElementsAre;
+
+struct ComboListTest : ScreenTest {
+  void open_for(const char* character, std::optional<Facing> facing) {
+    setup().characters.player.character_name = character;
+    setup().obj_var_player_character_direction = facing;
+    open(RoomId::rm_combo_list);
+  }
+
+  std::vector<std::string> rows() {
+    std::map<int, std::string> lines;
+    for (const Label& one : labels()) {
+      const double y = one.ink.centre().y;
+      if (y < 150 || y > 550) continue;
+      std::string& line = lines[static_cast<int>(y - 150) / 80];
+      line += (line.empty() ? "" : " ") + one.text;
+    }
+    std::vector<std::string> found;
+    for (const auto& [row, line] : lines) found.push_back(line);
+    return found;
+  }
+};
+
+TEST_F(ComboListTest, NextAndPrevScrollByOneEntryAndTurnGreyAtTheEnds) {
+  open_for("veyl", Facing::left);
+  tap("Prev");
+  EXPECT_EQ(label("Prev").color, kGrey);
+  EXPECT_THAT(rows(), ElementsAre("Attack combo Press ZZZZZZ", "Block Press D", "Chakra charge Press Y",
+                                  "Mirrow no Jutsu Hold X Press D",
+                                  "Embrel: Blazorb no Jutsu Hold X Press RR Release X"));
+
+  for (int i = 0; i < 3; ++i) tap("Next");
+  EXPECT_EQ(label("Next").color, kGrey);
+  EXPECT_EQ(label("Prev").color, kBlue);
+  tap("Next");
+  EXPECT_EQ(rows().at(3), "Skarn Rivulen Hold X Press DLL Release X");
+  tap("Prev");
+  EXPECT_EQ(rows().at(0), "Chakra charge Press Y");
+}
+
+TEST_F(ComboListTest, TheInputsAreMirroredForAFighterOnTheRight) {
+  open_for("tavik", Facing::right);
+  for (int i = 0; i < 3; ++i) tap("Next");
+  EXPECT_THAT(rows(),
+              ElementsAre("Mirrow no Jutsu Hold X Press D", "Charging Bullet Hold X Press LL Release X",
+                          "Vorren Hold X Press RR Release X", "Thoril Vorren Hold X Press DRR Release X",
+                          "Galeth: Whirlstar Hold X Press DDR Release X"));
+}
+
+TEST_F(ComboListTest, WithoutASavedFacingTheListIsEmpty) {
+  open_for("tavik", std::nullopt);
+  tap("Next");
+  EXPECT_THAT(texts(), ElementsAre("Combo List", "Next", "Prev", "Back"));
+  EXPECT_EQ(label("Next").color, kGrey);
+}
+
+}  // namespace
+}  // namespace korvath
