@@ -18,6 +18,9 @@ namespace {
 constexpr Format kFigure = {.width = 144, .height = 120, .origin_x = 72, .origin_y = 108};
 constexpr Format kPortrait = {.width = 48, .height = 48};
 
+// Leaves a clear texel all round, and follows the cut corner of the frame in which portraits are shown.
+constexpr std::string_view kPortraitWindow = "0.5,0.5! 47.5,0.5! 47.5,44! 44,47.5! 0.5,47.5!";
+
 constexpr Mask kBodyMask = {-16, -64, 15, -1};
 constexpr Mask kMissileMask = {-16, -30, 15, -1};
 
@@ -58,6 +61,7 @@ Strip add_portrait(Atlas& atlas, const Character& character) {
   const std::string name = sprite_name(character, "portrait");
   atlas.add_sprite({name, kPortrait, 2}, [&](Canvas& canvas, int frame) {
     Plate plate(kPortrait);
+    const Plate::Stencil window(plate, closed_curve(kPortraitWindow));
     draw(plate, frame == 0 ? character.portraits.calm : character.portraits.hurt, std::identity{});
     print(plate, character.palette, canvas.image());
   });

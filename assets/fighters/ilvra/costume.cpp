@@ -30,12 +30,12 @@ Likeness likeness() {
       .under =
           {
               piece(skin,
-                    "-4.5,-9 0,-11.5 5,-10.5 6.9,-7 6.9,-4.4 7.1,-2.4 6.2,0.6 4,2.6 0.4,1.8 -2.6,-0.4 "
+                    "-4.5,-9 0,-11.5 5,-10.5 6.9,-7 6.9,-4.4 7,-2.4 5.9,0.5 3.9,2.4 0.4,1.4 -2.5,-0.7 "
                     "-4.8,-3.5",
                     1.1),
               glint("0,-2.2 1.4,-2 2.8,-2.2", 0.9),
               crease("4.2,-2.2 4.9,-1.8 5.8,-2.1", 0.55),
-              stroke(mouth, "2.4,0.2 3.8,0.5 5.1,0.1", 0.9),
+              stroke(mouth, "2.4,0.2 3.6,0.4 4.9,0.1", 0.7),
           },
       .over =
           {
@@ -168,7 +168,7 @@ Streamer sash_end(double length, double phase) {
 
 Streamer tunic_skirt(Side side) {
   const bool near = side == Side::near;
-  return {.layer = near ? Layer::trunk : Layer::far_leg,
+  return {.layer = near ? Layer::on_near_leg : Layer::on_far_leg,
           .at = {0, 4},
           .outward = near ? 2.6 : -2.6,
           .length = 13,

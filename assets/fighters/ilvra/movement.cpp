@@ -12,8 +12,8 @@ Action entrance() {
 Action idle() {
   const std::vector<Key> keys = {
       {0, kGuard},
-      {2, kGuard.swayed(0.5, 1, 1).with({6, 10}, {11.5, 0.5})},
-      {4, kGuard.swayed(-0.5, 0.5).with({6, 10.5}, {11, 1.5})},
+      {2, kGuard.swayed(0.5, 1, 1).with({2, 13}, {11.5, -0.5})},
+      {4, kGuard.swayed(-0.5, 0.5).with({2, 13.5}, {11, 0.5})},
   };
   return {"idle", looping(6), kBreeze, keys};
 }
@@ -82,7 +82,7 @@ Action forward_dash() {
 }
 
 Action stance() {
-  const Pose saluting = {{0, -29, 2, 4, 55, 8}, {10, 7}, {9, 5, sign}, {-15, 0, 0, -0.4}, {14, 0}, focus};
+  const Pose saluting = {{0, -27, 2, 4, 64, 8}, {10, 9}, {10, 8, sign}, {-15, 0, 0, -0.4}, {14, 0}, focus};
   const std::vector<Key> keys = {
       {0, kGuard},
       {1, {{0, -31, 2, 0, 60, 0}, {-3, 12}, {16, 6, open}, {-15, 0, 0, 0.2}, {13, 0}}},

@@ -10,8 +10,8 @@ Action struck() {
 }
 
 Action struck_from_behind() {
-  return {"take_backstab_damage", looping(5), kBreeze,
-          shudder({{4, -30, 20, -30, 38, -18}, {-12, 13, claw}, {12, 12, claw}, {-14, 0, 40}, {13, 0}, pain},
+  return {"take_backstab_damage", looping(5), kGust,
+          shudder({{6, -27, 42, -38, 32, -16}, {-20, 4, claw}, {17, 10, claw}, {-19, -3, 45}, {16, 0}, pain},
                   -9)};
 }
 

@@ -47,10 +47,9 @@ Drawing eyes(Face face) {
   return face == Face::focus || face == Face::out ? closed_eyes() : open_eyes();
 }
 
-Drawing brows(Face face, Paint paint) {
-  const auto pair = [&](std::string_view near, std::string_view far) {
-    return Drawing{stroke(paint.material, near, 0.95, paint.tone),
-                   stroke(paint.material, far, 0.85, paint.tone)};
+Drawing brows(Face face) {
+  const auto pair = [](std::string_view near, std::string_view far) {
+    return Drawing{stroke(hair, near, 0.95, Tone::line), stroke(hair, far, 0.85, Tone::line)};
   };
   if (face == Face::calm || face == Face::grin)
     return pair("-1,-6.8 1,-7.1 3.6,-6.4", "4.6,-6.4 5.8,-7 7,-6.9");
@@ -125,8 +124,8 @@ Heads expressive_heads(const Likeness& likeness) {
   const Space narrowed = [&](Point p) { return Point{p.x, mix(kEyeLine, p.y, likeness.eye_height)}; };
   Heads heads;
   for (const Face face : {calm, stern, shout, focus, grin, pain, out}) {
-    heads[face] = joined({likeness.under, placed(eyes(face), narrowed), brows(face, likeness.brows),
-                          lips(face), likeness.over});
+    heads[face] = joined({likeness.under, placed(eyes(face), narrowed),
+                          likeness.masked ? Drawing{} : brows(face), lips(face), likeness.over});
   }
   return heads;
 }

@@ -13,7 +13,7 @@ struct Likeness {
   Drawing under;
   Drawing over;
   double eye_height = 1;  // below 1 for narrow eyes
-  Paint brows = {Material::ink};
+  bool masked = false;    // which hides the brows
 };
 
 Heads expressive_heads(const Likeness& likeness);

@@ -35,17 +35,12 @@ Drawing eyes(const CloseUp& close_up, const Drawing& near, double squint) {
        placed(open_eye(-0.5), rigid_space(kFarEye, -close_up.eye_slant, {-kFarEyeWidth, height * squint}))});
 }
 
-Drawing sweat() {
-  return {piece(white, "15.6,29.5! 16.8,33 15.6,34.2 14.4,33", 0)};
-}
-
 }  // namespace
 
 Portraits portraits_of(const CloseUp& close_up) {
   const Drawing calm =
       joined({close_up.face, close_up.calm, eyes(close_up, open_eye(1.2), 1), close_up.hair});
-  const Drawing hurt =
-      joined({close_up.face, close_up.hurt, eyes(close_up, shut_eye(), 0.7), close_up.hair, sweat()});
+  const Drawing hurt = joined({close_up.face, close_up.hurt, eyes(close_up, shut_eye(), 0.7), close_up.hair});
   const Space flinch = [turn = rigid_space(kNape + Point{1, 0}, kFlinch)](Point p) {
     return turn(p - kNape);
   };

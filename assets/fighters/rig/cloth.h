@@ -8,8 +8,8 @@
 
 namespace bake::fighters {
 
-// What a loose thing is painted just after.
-enum class Layer { background, behind_legs, far_leg, trunk, belt };
+// Where a loose thing comes in the figure, from back to front.
+enum class Layer { background, behind_legs, on_far_leg, on_near_leg };
 
 // Something that hangs from the figure and trails after it: a scarf, a braid, the tail of a coat.
 struct Streamer {

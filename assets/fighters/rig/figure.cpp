@@ -5,6 +5,8 @@
 namespace bake::fighters {
 namespace {
 
+constexpr double kWaistHeight = 6;
+
 // Light that ran along a limb would leave it flat, so it is turned to fall across.
 Lighting light_across(const Limb& limb, Side side) {
   Point across = quarter_turn(unit(limb.end - limb.root));
@@ -24,30 +26,41 @@ class Figure {
   void paint_from_back_to_front() {
     paint_streamers(Layer::background);
     paint_smears(plate_, action_, frame_);
-    paint_arm(Side::far, skeleton_.pose().far_hand.grip);
+    paint_arm(Side::far);
     paint_streamers(Layer::behind_legs);
     paint_leg(Side::far);
-    paint_streamers(Layer::far_leg);
-    paint_leg(Side::near);
+    paint_streamers(Layer::on_far_leg);
     draw(plate_, costume_.trunk, skeleton_.trunk_space());
-    paint_streamers(Layer::trunk);
-    draw(plate_, costume_.belt, skeleton_.trunk_space());
-    paint_streamers(Layer::belt);
+    paint_belt_and_near_leg();
     draw(plate_, costume_.collar, skeleton_.collar_space());
-    // An arm raised past the ear would hide the face, which tells more than the arm does.
-    const bool arm_raised = skeleton_.arm(Side::near).joint.y < skeleton_.collar_space()({0, -2}).y;
-    if (!arm_raised) paint_head();
-    paint_arm(Side::near, skeleton_.pose().near_hand.grip);
-    if (arm_raised) paint_head();
+    paint_head_and_near_arm();
   }
 
  private:
+  void paint_belt_and_near_leg() {
+    const Point waist = skeleton_.in_trunk(0, 0, kWaistHeight);
+    const bool knee_drawn_up = length(skeleton_.leg(Side::near).joint - waist) < costume_.build.leg / 2;
+    if (knee_drawn_up) paint_belt();
+    paint_leg(Side::near);
+    paint_streamers(Layer::on_near_leg);
+    if (!knee_drawn_up) paint_belt();
+  }
+
+  // An arm raised past the ear would hide the face, which tells more than the arm does.
+  void paint_head_and_near_arm() {
+    const bool arm_raised = skeleton_.arm(Side::near).joint.y < skeleton_.collar_space()({0, -2}).y;
+    if (!arm_raised) paint_head();
+    paint_arm(Side::near);
+    if (arm_raised) paint_head();
+  }
+
+  void paint_belt() { draw(plate_, costume_.belt, skeleton_.trunk_space()); }
   void paint_head() { draw(plate_, costume_.heads.at(skeleton_.pose().face), skeleton_.head_space()); }
 
-  void paint_arm(Side side, Grip grip) {
+  void paint_arm(Side side) {
     const Limb arm = skeleton_.arm(side);
     draw(plate_, costume_.arm, arm.space(), light_across(arm, side));
-    draw(plate_, costume_.hands.at(grip), arm.tip);
+    draw(plate_, costume_.hands.at(skeleton_.pose().hand(side).grip), arm.tip);
   }
 
   void paint_leg(Side side) {

@@ -23,6 +23,7 @@ Pose Pose::swayed(double dx, double dy, double more_curl) const {
   pose.trunk.x += dx;
   pose.trunk.y += dy;
   pose.trunk.curl += more_curl;
+  for (Hand* held : {&pose.near_hand, &pose.far_hand}) held->x += dx * held->pinned;
   return pose;
 }
 

@@ -3,9 +3,12 @@
 #include "fighters/paint/geometry.h"
 
 // Every figure is posed facing growing x, with the origin on the floor between its feet. Its near limbs are
-// the ones on the viewer's side.
+// the ones on the viewer's side. A row of a pose table reads:
+//
+//   {{hips x, y, lean, curl, twist, nod}, near hand, far hand, near foot, far foot, face}
 namespace bake::fighters {
 
+enum class Side { near, far };
 enum class Grip { fist, open, palm, blade, claw, sign };
 enum class Face { calm, stern, shout, focus, grin, pain, out };
 
@@ -46,6 +49,9 @@ struct Pose {
   Foot near_foot;
   Foot far_foot;
   Face face = Face::stern;
+
+  const Hand& hand(Side side) const { return side == Side::near ? near_hand : far_hand; }
+  const Foot& foot(Side side) const { return side == Side::near ? near_foot : far_foot; }
 
   // Shifts the hips over feet that stay where they are.
   Pose swayed(double dx, double dy, double more_curl = 0) const;

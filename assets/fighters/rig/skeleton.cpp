@@ -127,7 +127,7 @@ Space Skeleton::collar_space() const {
 }
 
 Limb Skeleton::arm(Side side) const {
-  const Hand& hand = side == Side::near ? pose_.near_hand : pose_.far_hand;
+  const Hand& hand = pose_.hand(side);
   const Point shoulder = in_trunk(0, side_sign(side) * build_.shoulders, kShoulderHeight);
   const Point target = Point{hand.x, hand.y} + shoulder * (1 - hand.pinned);
   const double stretch = length(target - shoulder) / (build_.arm + build_.hand * hand.pinned);
@@ -147,7 +147,7 @@ Limb Skeleton::arm(Side side) const {
 }
 
 Limb Skeleton::leg(Side side) const {
-  const Foot& foot = side == Side::near ? pose_.near_foot : pose_.far_foot;
+  const Foot& foot = pose_.foot(side);
   const Point hip = in_trunk(0, side_sign(side) * build_.hips, 0);
   const auto with_ankle_at = [&](double y) {
     Limb limb = reach(hip, {foot.x, y}, build_.leg, -foot.bend);

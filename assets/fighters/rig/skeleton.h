@@ -26,8 +26,6 @@ struct Build {
   std::vector<Girth> girths;
 };
 
-enum class Side { near, far };
-
 // Two bones, and the hand or foot at their end.
 struct Limb {
   Point root;

@@ -48,7 +48,7 @@ Likeness likeness() {
               piece(skin, "-2.2,-4.6 -3.6,-5.3 -4.4,-3.8 -3.6,-1.9 -2.2,-1.6", 0.7),
               crease("-3.4,-4.4 -3.3,-3.2 -2.6,-2.6", 0.5),
           },
-      .brows = {hair, Tone::line},
+
   };
 }
 
@@ -158,7 +158,7 @@ Streamer topknot() {
 
 Streamer hem(Side side) {
   const bool near = side == Side::near;
-  return {.layer = near ? Layer::trunk : Layer::far_leg,
+  return {.layer = near ? Layer::on_near_leg : Layer::on_far_leg,
           .at = {0, 4.4},
           .outward = near ? 2.0 : -2.0,
           .length = 12,

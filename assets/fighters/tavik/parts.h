@@ -6,7 +6,7 @@ namespace bake::fighters::tavik {
 
 using namespace posing;
 
-inline constexpr Pose kGuard = {{-1, -27, 16, 4, 60, 0}, {4, 11}, {16, 2, palm}, {-18, 0, 0, 0.3}, {16, 0}};
+inline constexpr Pose kGuard = {{-1, -27, 16, 4, 60, 0}, {4, 11}, {16, 1, blade}, {-18, 0, 0, 0.3}, {16, 0}};
 
 // The orb is made, drawn back and driven home in the same way in the finisher and in the special moves.
 inline constexpr Pose kCupping = {

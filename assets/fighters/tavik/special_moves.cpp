@@ -8,11 +8,11 @@ constexpr Pose kCradling = {
     {0, -25, 4, 12, 80, 10}, holding(-19, -24, claw), holding(-9, -33, claw, -1), {-18, 0, 0, -0.3}, {17, 0}};
 constexpr Pose kHeaving = {
     {-2, -26, -2, 6, 85, 0}, {-8, 6, claw}, {-15, 2, claw, -1}, {-18, 0, 0, 0.3}, {16, -3}};
-constexpr Pose kShoving = {{8, -25, 26, 2, 0, 0}, {21, 4, palm}, {21, -5, palm},
-                           {-21, 0, 40},          {22, 0},       shout};
+constexpr Pose kShoving = {{8, -25, 26, 2, 0, 0}, {22, 6, palm}, {21, -6, palm},
+                           {-22, 0, 40},          {22, 0},       shout};
 // The wind star is held against the chest and leant into.
 constexpr Pose kBoring = {
-    {0, -25, 18, 4, -15, 4}, {19, 0, claw}, {14, 5, claw}, {-24, 0, 30}, {17, 0}, shout};
+    {-2, -25, 18, 4, -15, 4}, {21, -2, claw}, {19, 7, claw}, {-29, 0, 30}, {17, 0}, shout};
 
 Action orb_cast() {
   return {"special_move_1_cast", looping(4), kGust, {{0, kCupping}, {2, kCupping.swayed(0, 1, 2)}}};
@@ -80,17 +80,16 @@ Action great_orb_finish() {
 }
 
 Action star_cast() {
-  return {"special_move_3_cast",
-          looping(4),
-          kUpdraught,
-          {{0, kCupping.with(focus)}, {2, kCupping.with(focus).swayed(0, 1, 3)}}};
+  const Pose summoning = {
+      {3, -22, 10, 8, 76, 10}, holding(-18, -25, claw), {9, -12, sign}, {-22, 0, 0, -0.3}, {18, 0}, focus};
+  return {"special_move_3_cast", looping(4), kUpdraught, {{0, summoning}, {2, summoning.swayed(0, 1, 3)}}};
 }
 
 Action star_raised() {
   const Pose aloft = {
-      {-2, -33, -2, -5, 68, -6}, {-2, -22, palm}, {15, 8, claw}, {-15, 0, 0, 0}, {14, 0}, shout};
+      {1, -33, 4, -3, 74, -4}, holding(-11, -71, open, -1), {17, 8, claw}, {-15, 0, 0, 0}, {14, 0}, shout};
   const std::vector<Key> keys = {
-      {0, {{-1, -26, 6, 6, 62, 0}, {-4, 4, claw}, {12, 7, open}, {-15, 0, 0, 0.3}, {14, 0}}},
+      {0, {{-1, -26, 6, 6, 62, 0}, holding(-10, -44, claw, -1), {14, 7, open}, {-15, 0, 0, 0.3}, {14, 0}}},
       {1, aloft},
       {3, aloft.swayed(0, 1, 1)},
   };
@@ -161,18 +160,18 @@ Action clone_feeding() {
 }
 
 Action clone_missile() {
-  const Pose darting = {{-4, -15, 84, -4, 20, 18}, {-16, 4}, {22, -1}, {-38, -12, 60}, {-26, -19, 55}, shout};
+  const Pose darting = {{-6, -17, 84, -4, 20, 18}, {-20, 1}, {23, 0}, {-40, -10, 60}, {-38, -17, 60}, shout};
   const std::vector<Key> keys = {
-      {0, {{-5, -9, 25, 40, 25, 30}, {10, 8}, {9, 6}, {-2, -0.5, 40}, {3, -2, 40}}},
-      {1, {{-6, -12, 55, 26, 25, 25}, {-4, 10}, {10, 4}, {-18, -4, 45}, {-12, -2, 45}}},
+      {0, {{-7, -15, 22, 34, 25, 22}, {10, 9}, {10, 5}, {-8, -0.5, 40}, {-1, -2, 40}}},
+      {1, {{-7, -19, 52, 20, 25, 22}, {-8, 10}, {12, 3}, {-31, -4, 45}, {-23, -8, 45}}},
       {2, darting.swayed(-2, 0, 4)},
       {3, darting},
       {5, darting.swayed(0, -1, -2)},
   };
   const std::vector<Smear> smears = {
-      {3, "-62,-8 -40,-7 -10,-7", 4},
-      {5, "-60,-27 -38,-27 -6,-26", 4},
-      {6, "-56,-4 -34,-4 -4,-5", 3},
+      {3, "-44,-18 0,-18 45,-18", 18},
+      {5, "-48,-19 0,-19 46,-19", 17},
+      {7, "-40,-18 0,-18 44,-18", 15},
   };
   return {"special_move_4_fly", looping(8, 3), kRush, keys, smears};
 }

@@ -40,8 +40,9 @@ Likeness likeness() {
                     1),
               patch(trim, "-2,-12! 9,-12! 9,-2.6! 6,-2.6! 5,-1.5! 3.5,-2.5! 0,-2! -2,-4.5!"),
               stroke(trim, "-2.4,-5 0,-2! 3.5,-2.5! 5,-1.5! 6,-2.6! 8,-2.6", 0.5, Tone::shade),
-              stroke(cloth, "-1.8,-5.4 0,-3.2 3.4,-2.9", 0.7),
-              stroke(cloth, "5,-2.9 6.2,-3 7.4,-3.6", 0.6),
+              patch(cloth, "-2,-7.4! 1,-6 3.8,-4.9! 3.4,-4.4! -0.2,-4.4! -0.4,-3.4!"),
+              patch(cloth, "4.7,-4.9! 7.4,-6.6! 7.4,-4.6! 5,-4.4!"),
+              patch(cloth, "3.5,-7.6! 4.25,-9.2! 5,-7.6! 4.25,-6.2!"),
           },
       .over =
           {
@@ -53,7 +54,7 @@ Likeness likeness() {
               glint("-1,-9 1.2,-11 4,-12", 1.1),
           },
       .eye_height = 0.75,
-      .brows = {cloth},
+      .masked = true,
   };
 }
 
@@ -103,7 +104,8 @@ Drawing sleeve() {
 
 Drawing booted_leg() {
   return {
-      piece(trousers, "-1.8,0 -1,-3.2 3,-3.8 7,-3.3 10,-2.6 13,-2.4! 13,2.6! 10,2.7 7,3.3 3,3.9 -1,3.4", 1.9),
+      outgrowth(trousers, "-1.8,0 -1,-3.2 3,-3.8 7,-3.3 10,-2.6 13,-2.4! 13,2.6! 10,2.7 7,3.3 3,3.9 -1,3.4",
+                1.9, 1),
       fold("2,-1.6 5,-0.8 8,1.2", 1.2),
       crease("7,2.4 8.6,1.2 9.6,-0.6"),
       piece(trousers, "10.4,-3.1! 13,-2.5 17,-1.9 20.5,-1.9! 20.5,1.9! 18,1.8 14.5,3 12,3.1!", 1.7),
@@ -157,7 +159,7 @@ Streamer coat_back() {
 
 Streamer coat_skirt(Side side) {
   const bool near = side == Side::near;
-  return {.layer = near ? Layer::trunk : Layer::behind_legs,
+  return {.layer = near ? Layer::on_near_leg : Layer::behind_legs,
           .at = {near ? -1.8 : 0.4, 4.6},
           .outward = near ? 2.2 : -2.6,
           .length = 30,

@@ -28,7 +28,7 @@ Action jump() {
 
 Action descent() {
   const Pose gliding = {
-      {0, -39, 2, 6, 60, 10}, {-21, 5, open, -1}, {21, 4, open}, {-6, -12, 50}, {5, -1, 50}};
+      {0, -41, 2, 6, 60, 10}, {-21, 5, open, -1}, {21, 4, open}, {-6, -12, 50}, {5, -1, 50}};
   return {"jump_idle",
           looping(5),
           kFalling,

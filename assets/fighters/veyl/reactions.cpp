@@ -12,8 +12,8 @@ Action struck() {
 }
 
 Action struck_from_behind() {
-  return {"take_backstab_damage", looping(5), kBreeze,
-          shudder({{5, -37, 14, -30, 42, -24}, {-14, 15, claw}, {14, -4, claw}, {-12, 0, 45}, {11, 0}, pain},
+  return {"take_backstab_damage", looping(5), kGust,
+          shudder({{8, -34, 38, -42, 36, -24}, {-22, 6, claw}, {19, -11, claw}, {-21, 0, 55}, {16, 0}, pain},
                   -10)};
 }
 
@@ -40,7 +40,7 @@ Action falling() {
 }
 
 Action lying() {
-  const Pose flat_out = {{6, -5, -89, 0, 18, -86},
+  const Pose flat_out = {{6, -5.5, -88, 0, 18, -86},
                          holding(2, -12, blade, -1),
                          holding(-40, -3, open, -1),
                          {42, -0.1, 45},
@@ -48,7 +48,7 @@ Action lying() {
                          out};
   const std::vector<Key> keys = {
       {0, {{5, -9, -76, 10, 25, -58}, {12, -14, open}, {2, -21, open}, {37, -12, 45}, {31, -22, 40}, pain}},
-      {1, {{6, -6, -95, 4, 20, -92}, {15, -17, open}, {-8, -21, open}, {35, -22, 45}, {28, -31, 40}, pain}},
+      {1, {{6, -9, -95, 4, 20, -92}, {15, -17, open}, {-8, -21, open}, {35, -22, 45}, {28, -31, 40}, pain}},
       {2,
        {{6, -9, -88, -10, 20, -98}, {21, -9, open, -1}, {-18, -9, open}, {41, -9, 45}, {37, -15, 40}, pain}},
       {3, flat_out.with(pain)},

@@ -11,7 +11,7 @@ constexpr Pose kCommanding = {
     {-1, -29, 18, 8, -25, 4}, holding(30, -31, claw), {-21, 9, open}, {-27, 0, 35}, {17, 0}, shout};
 constexpr Pose kSealing = {{-1, -36, 0, 2, 45, 4}, {14, 3, sign}, {5, 3, sign},
                            {-13, 0, 0, 0.3},       {12, 0},       focus};
-constexpr Pose kReleasing = {{-1, -32, 8, 0, 5, 0}, {24, 3, palm}, {24, -3, palm},
+constexpr Pose kReleasing = {{-1, -32, 8, 0, 5, 0}, {24, 5, palm}, {24, -4, palm},
                              {-24, 0, 20},          {16, 0},       shout};
 
 Action spear_cast() {
@@ -51,13 +51,13 @@ Action spear_finish() {
 
 Action storm_cast() {
   const Pose calling = {
-      {1, -38, -3, -5, 68, -10}, holding(-4, -82, claw), {10, 5, sign}, {-12, 0, 0, 0}, {12, 0}, focus};
+      {3, -38, 3, -3, 76, -6}, holding(-7, -82, claw, -1), {10, 5, sign}, {-12, 0, 0, 0}, {12, 0}, focus};
   return {"special_move_2_cast", looping(5), kUpdraught, {{0, calling}, {2, calling.swayed(0, 0.6, 1)}}};
 }
 
 Action storm_start() {
   const std::vector<Key> keys = {
-      {0, {{0, -30, 12, 22, 55, 20}, {12, -2, claw}, {0, 0, claw, 0.4}, {-15, 0, 0, 0}, {15, 0}, focus}},
+      {0, {{0, -30, 12, 22, 55, 20}, {14, 8, claw}, {4, 10, claw, 0.5}, {-15, 0, 0, 0}, {15, 0}, focus}},
       {1, kDischarging.swayed(0, -2, -5)},
       {2, kDischarging.swayed(0, 1, 2)},
       {4, kDischarging},

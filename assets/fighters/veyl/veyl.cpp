@@ -24,8 +24,8 @@ Palette palette() {
   };
   const Dyes second = {
       {hair, {0xfff3c4, 0xe8cd85, 0xb08d55, 0x5e452e}},
-      {cloth, {0x6297ee, 0x2f5abd, 0x213582, 0x141b48}},
-      {trousers, {0xb9b4b4, 0x8a858f, 0x5a5668, kInk}},
+      {cloth, {0x7cc0ff, 0x3580e0, 0x24489f, 0x141b48}},
+      {trousers, {0xa87f5c, 0x74503a, 0x4a3029, kInk}},
       {accent, {0xf4fbff, 0xbfcfdf, 0x7f8fad, 0x3d4564}},
   };
   return {first, second};
