@@ -16,6 +16,14 @@ struct Chapter {
   Actions actions;
 };
 
+inline std::vector<Chapter> chapters_of(Actions movement, Actions reactions, Actions attacks,
+                                        Actions special_moves) {
+  return {{"movement", std::move(movement)},
+          {"reactions", std::move(reactions)},
+          {"attacks", std::move(attacks)},
+          {"special_moves", std::move(special_moves)}};
+}
+
 // Everything from which one fighter's atlas is painted.
 struct Character {
   std::string name;

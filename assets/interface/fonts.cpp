@@ -35,11 +35,11 @@ std::vector<FontStyle> font_styles() {
   // in the button font, less up to 32 units, so that font must stay the wider by far.
   // The largest fonts hold only what the game writes in them: each of their glyphs takes up to 100 kB.
   return {
-      {"fnt_ninja_tavik_22", Family::button, everything, 31, 40, 4, 1.04, 0.9, 1.4},
-      {"fnt_dom_casual_32_bold", Family::panel, everything, 33, 52, 4, 0.8, 0.7, 0.6},
+      {"fnt_ninja_tavik_22", Family::button, everything, 32, 40, 4, 1.06, 1.1, 1.4},
+      {"fnt_dom_casual_32_bold", Family::panel, everything, 33, 52, 4, 0.84, 0.7, 1.1},
       {"fnt_shogun_clans_18", Family::display, everything, 32, 40, 0, 1, 0, 2},
       {"fnt_shogun_clans_24", Family::display, capitals + digits, 42, 52, 0, 1, 1, 1},
-      {"fnt_shogun_clans_42", Family::display, capitals + run(U'a', U'z'), 52, 68, 0, 1.12, 1.6, 3},
+      {"fnt_shogun_clans_42", Family::display, capitals + run(U'a', U'z'), 46, 64, 0, 1.3, 2.7, 3},
       {"fnt_shogun_clans_62", Family::display, digits, 84, 96, 0, 1, 3, 4},
       {"fnt_shogun_clans_72", Family::display, U" !123DFSVYaeghilnorstuw", 98, 128, 0, 1, 7, 5},
       {"fnt_combo_hits", Family::display, U" !Hist", 52, 96, -13, 1, 2.5, 4},

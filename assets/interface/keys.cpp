@@ -174,7 +174,7 @@ void paint_key(Canvas& canvas, Key key, Point corner, double side) {
   cairo_scale(canvas.cairo(), (points_left ? -side : side) / 100, side / 100);
 
   const std::optional<Color> color = action_color(key);
-  const Color body = color.value_or(faded(look::kLacquer, 0.85));
+  const Color body = color.value_or(faded(look::kLacquer, 0.7));
   look::paint_plate(canvas, color ? circle({}, 46) : look::chamfered(-45, -45, 90, 90, 15), body, 3);
   look::paint_inlay(canvas, symbol_of(key), 2.6, Ink::vertical(-10, 40, look::kIvory, look::kPaleGold));
   engrave(canvas, key, color.value_or(look::kLacquer));

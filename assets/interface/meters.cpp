@@ -62,6 +62,7 @@ void paint_border(Canvas& canvas, int) {
                           {60, 51},
                           {44, 51},
                           {44, 51}});
+  fill(canvas, rectangle(49, 28, 245, 5), look::kOutline);  // between the bars
   look::paint_plate(canvas, wing, look::kLacquer, 0.9);
   for (int i = 0; i < 3; ++i) {
     const double size = 2.8 - 0.6 * i;
@@ -69,14 +70,14 @@ void paint_border(Canvas& canvas, int) {
                       look::gilt(7, 14));
   }
   const Path mount{{1, -4}, {49, -4}, {49, 46}, {46, 49}, {1, 49}};
-  look::paint_plate(canvas, mount, rgb(0x39477f), 1.2);
-  glow(canvas, {24, 22}, 23, 25, rgb(0xa9c4ff, 0.55));
+  look::paint_plate(canvas, mount, rgb(0x4f6cb4), 1.2);
+  glow(canvas, {25, 22}, 23, 25, rgb(0xc4dcff, 0.8));
 }
 
 }  // namespace
 
 void add_meters(Atlas& atlas) {
-  atlas.add_sprite({.name = "spr_default_border", .format = {152, 54}}, paint_border);
+  atlas.add_sprite({.name = "spr_default_border", .format = {296, 54}}, paint_border);
   for (const Meter& meter : kMeters) {
     const std::string name = fmt::format("spr_default_{}", meter.name);
     atlas.add_sprite({.name = name + "_bar", .format = {meter.frame_width, kFrameHeight}},

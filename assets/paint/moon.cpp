@@ -27,7 +27,7 @@ Direction direction_of(double longitude, double latitude) {
 std::vector<Crater> scatter_craters() {
   Random random(31);
   std::vector<Crater> craters;
-  for (int i = 0; i < 170; ++i) {
+  for (int i = 0; i < 230; ++i) {
     const double longitude = random.unit() * kTurn;
     const Direction centre = direction_of(longitude, std::asin(random.spread(1)));
     craters.push_back({centre, 0.022 + 0.15 * std::pow(random.unit(), 6)});
@@ -35,7 +35,7 @@ std::vector<Crater> scatter_craters() {
   return craters;
 }
 
-// Taken in space, so that the map has no seam and is not pinched at the poles.
+// Taken in space, so that it is foreshortened towards the limb.
 double solid_noise(Direction at, double scale, std::uint32_t seed) {
   const auto plane = [&](double u, double v, std::uint32_t salt) {
     return fractal_noise(u * scale, v * scale, seed + salt, 4);
@@ -49,7 +49,7 @@ double crater_light(const Crater& crater, Direction at) {
   const double square = (off.x * off.x + off.y * off.y + off.z * off.z) / (crater.radius * crater.radius);
   if (square > 4) return 0;
   const double distance = std::sqrt(square);
-  const double slope = (off.x * 0.6 + off.y * 0.7 + off.z * 0.4) / crater.radius;
+  const double slope = (off.x * 0.7 + off.y * 0.7) / crater.radius;
   const double inside = smoothstep(1.02, 0.88, distance);
   return inside * (0.24 * slope * square - 0.08) +
          (1 - inside) * smoothstep(1.7, 0.9, distance) * (0.09 - 0.07 * slope);
@@ -57,18 +57,13 @@ double crater_light(const Crater& crater, Direction at) {
 
 }  // namespace
 
-double moon_brightness(double longitude, double latitude) {
+double moon_brightness(Point on_disc) {
   static const std::vector<Crater> craters = scatter_craters();
-  const Direction at = direction_of(longitude, latitude);
-  const double sea = smoothstep(-0.02, 0.24, solid_noise(at, 1.4, 5));
-  double brightness = 0.84 - 0.27 * sea + 0.09 * solid_noise(at, 6, 50);
+  const Direction at{on_disc.x, on_disc.y, std::sqrt(std::max(0.0, 1 - std::pow(length(on_disc), 2)))};
+  const double sea = smoothstep(0.02, 0.3, solid_noise(at, 1.7, 8));
+  double brightness = 0.84 - 0.24 * sea + 0.11 * solid_noise(at, 6, 50);
   for (const Crater& crater : craters) brightness += crater_light(crater, at);
   return brightness;
-}
-
-double moon_face_brightness(double x, double y) {
-  const double depth = std::sqrt(std::max(0.0, 1 - x * x - y * y));
-  return moon_brightness(std::atan2(depth, x), std::asin(std::clamp(y, -1.0, 1.0)));
 }
 
 }  // namespace bake

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "paint/path.h"
+
 namespace bake {
 
-// How bright the moon's ground is, from 0 to 1. Angles are in radians.
-double moon_brightness(double longitude, double latitude);
-
-// The same for the point (x, y) of a full moon's disc of radius 1.
-double moon_face_brightness(double x, double y);
+// How bright a full moon is, from 0 to about 1, at a point of its disc of radius 1.
+double moon_brightness(Point on_disc);
 
 }  // namespace bake

@@ -45,19 +45,21 @@ void paint_waves(Canvas& canvas) {
 }
 
 Path maple_leaf() {
-  Path leaf{{0, 0.2}};
-  for (int lobe = -3; lobe <= 3; ++lobe) {
-    const double angle = lobe * 0.68 - kTurn / 4;
-    const double reach = 1 - 0.06 * lobe * lobe;
-    leaf.insert(leaf.end(), {polar(angle - 0.34, 0.3 * reach), polar(angle - 0.21, 0.6 * reach),
-                             polar(angle, reach), polar(angle + 0.21, 0.6 * reach)});
+  Path leaf{{0, 0.26}};
+  for (int lobe = -2; lobe <= 2; ++lobe) {
+    const double angle = lobe * 0.88 - kTurn / 4;
+    const double reach = 1 - 0.075 * lobe * lobe;
+    leaf.insert(leaf.end(), {polar(angle - 0.44, 0.48 * reach), polar(angle - 0.29, 0.72 * reach),
+                             polar(angle - 0.14, 0.78 * reach), polar(angle, reach),
+                             polar(angle + 0.14, 0.78 * reach), polar(angle + 0.29, 0.72 * reach)});
   }
+  leaf.push_back({0.26, 0.22});
   return leaf;
 }
 
 void paint_leaf(Canvas& canvas, Random& random, Point place) {
   constexpr Ramp autumn{0x5a2148, 0x96304a, 0xc0603f, 0xcf9a4c};
-  const double size = random.between(13, 26);
+  const double size = random.between(14, 26);
   const double angle = random.unit() * kTurn;
   const double tone = random.between(0.1, 0.85);
   const Path leaf = stretched(maple_leaf(), random.between(0.65, 1), 1);

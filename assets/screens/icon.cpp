@@ -17,9 +17,7 @@ void paint_red_moon(Canvas& canvas) {
   glow(canvas, kCentre, 170, 170, rgb(0xff2a1a));
   const Saved saved(canvas);
   clip(canvas, circle(kCentre, kRadius));
-  shade(canvas, [&](Point at) {
-    return red(moon_face_brightness((at.x - kCentre.x) / kRadius, (at.y - kCentre.y) / kRadius));
-  });
+  shade(canvas, [&](Point at) { return red(moon_brightness((at - kCentre) * (1 / kRadius))); });
 }
 
 void paint_masked_head(Canvas& canvas) {

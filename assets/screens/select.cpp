@@ -26,17 +26,17 @@ void paint_arrow(Canvas& canvas, ArrowFrame frame, double setback) {
   cairo_translate(canvas.cairo(), setback, 0);
   if (pressed) cairo_scale(canvas.cairo(), 0.92, 0.92);
 
-  const Path head = loop({{-42, 0},
-                          {-42, 0},
-                          {-4, -24},
-                          {36, -60},
-                          {36, -60},
-                          {27, -28},
+  const Path head = loop({{-38, 0},
+                          {-38, 0},
+                          {-2, -26},
+                          {32, -54},
+                          {32, -54},
+                          {26, -26},
                           {24, 0},
-                          {27, 28},
-                          {36, 60},
-                          {36, 60},
-                          {-4, 24}});
+                          {26, 26},
+                          {32, 54},
+                          {32, 54},
+                          {-2, 26}});
   layer(canvas, 4, pressed ? 0.9 : 0.5,
         [&](Canvas& halo) { stroke_around(halo, head, 12, pressed ? look::kGold : look::kOutline); });
   look::paint_plate(canvas, head, pressed ? rgb(0xe2531f) : look::kLacquer, 3.6);
@@ -59,7 +59,7 @@ void paint_tag(Canvas& canvas, int) {
 void add_select_pictures(Atlas& atlas) {
   // Set back towards the fighter, the inner arrows leave room for the "VS" between them.
   atlas.add_sprite({.name = "spr_character_select_buttons", .format = kArrow, .frames = 6},
-                   [](Canvas& canvas, int frame) { paint_arrow(canvas, kCharacterArrows[frame], 38); });
+                   [](Canvas& canvas, int frame) { paint_arrow(canvas, kCharacterArrows[frame], 46); });
   atlas.add_sprite({.name = "spr_stage_selectbuttons", .format = kArrow, .frames = 3},
                    [](Canvas& canvas, int frame) { paint_arrow(canvas, {static_cast<State>(frame)}, 0); });
   atlas.add_sprite({.name = "spr_character_select_tag", .format = {190, 136}}, paint_tag);

@@ -2,6 +2,7 @@
 
 #include "app/start_up.h"
 #include "frontend/screens.h"
+#include "match/pause.h"
 
 namespace korvath {
 
@@ -19,6 +20,11 @@ void Game::step() {
   devices_.audio.advance(1.0 / steps_per_second());
 }
 
+Fighter* Game::fighter(Side side) const {
+  const MatchController* controller = stage_.controller.get();
+  return controller ? controller->arena().teams[side].fighter : nullptr;
+}
+
 void Game::build_room(RoomId room) {
   switch (room) {
     case RoomId::rm_initialization:
@@ -26,6 +32,14 @@ void Game::build_room(RoomId room) {
       break;
     case RoomId::rm_intro:
       world_.go_to(RoomId::rm_start_menu);
+      break;
+    case RoomId::rm_stage:
+      stage_ = build_stage_room({{world_, catalogue_, sound_, random_, setup_, match_, game_debug_},
+                                 setup_,
+                                 settings_,
+                                 settings_file_,
+                                 language_,
+                                 devices_.advertisements});
       break;
     default:
       build_screen(room, {world_, catalogue_, language_, settings_, settings_file_, setup_, random_,
@@ -38,7 +52,8 @@ void Game::start_up() {
   settings_file_.read_all();
   world_.create_persistent<Initialization>(world_.input(), devices_.system, game_debug_);
   sound_.manager().tonlyr_initialize();
-  sound_mixer_ = Handle<Instance>(world_.create_persistent<SoundMixer>(sound_.manager(), settings_));
+  const Handle<Instance> mixer(world_.create_persistent<SoundMixer>(sound_.manager(), settings_));
+  world_.create_persistent<Pause>(world_, setup_, match_, sound_, mixer, stage_);
   start_advertisements(devices_.advertisements);
   world_.go_to(RoomId::rm_intro);
 }

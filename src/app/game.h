@@ -13,6 +13,7 @@
 #include "engine/draw_list.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "match/stage_room.h"
 
 namespace korvath {
 
@@ -40,6 +41,8 @@ class Game {
   Settings& settings() { return settings_; }
   GameSetup& setup() { return setup_; }
   MatchState& match() { return match_; }
+  // Null outside the stage room.
+  Fighter* fighter(Side side) const;
   GameSound& sound() { return sound_; }
   bool& game_debug() { return game_debug_; }
 
@@ -54,10 +57,10 @@ class Game {
   SettingsFile settings_file_{settings_, devices_.storage, devices_.system};
   Language language_{settings_};
   GameSound sound_{settings_, devices_.audio, devices_.system, random_.sounds};
-  Handle<Instance> sound_mixer_;
   GameSetup setup_;
   MatchState match_;
   bool game_debug_ = false;
+  StageRoom stage_;
   World world_;  // last, because its instances refer to the records above
 };
 

@@ -8,7 +8,7 @@
 namespace korvath {
 namespace {
 
-Action restore_audio_defaults(const ScreenContext& screen) {
+ButtonAction restore_audio_defaults(const ScreenContext& screen) {
   return [&settings = screen.settings, &file = screen.settings_file] {
     restore_defaults(
         settings, file,

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kWidestSpacing = 5;
 
-Action restore_key_defaults(const ScreenContext& screen) {
+ButtonAction restore_key_defaults(const ScreenContext& screen) {
   return [&settings = screen.settings, &file = screen.settings_file] {
     restore_defaults(settings, file,
                      {&Settings::vkey_button_visible, &Settings::vkey_button_size,

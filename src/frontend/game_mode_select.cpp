@@ -5,7 +5,7 @@
 namespace korvath {
 namespace {
 
-Action choose(const ScreenContext& screen, GameType type) {
+ButtonAction choose(const ScreenContext& screen, GameType type) {
   return [&setup = screen.setup, &world = screen.world, type] {
     setup.obj_var_game_type = type;
     world.go_to(RoomId::rm_character_select);

@@ -5,7 +5,7 @@
 namespace korvath {
 namespace {
 
-Action resume_match(const ScreenContext& screen) {
+ButtonAction resume_match(const ScreenContext& screen) {
   return [&setup = screen.setup, &world = screen.world] {
     setup.obj_var_pause = false;
     world.go_to(RoomId::rm_stage);
@@ -13,7 +13,7 @@ Action resume_match(const ScreenContext& screen) {
 }
 
 // The paused match stays saved until the stage room is next entered, and is thrown away then.
-Action abandon_match(const ScreenContext& screen, RoomId next) {
+ButtonAction abandon_match(const ScreenContext& screen, RoomId next) {
   return [&setup = screen.setup, &world = screen.world, next] {
     setup.obj_var_pause = false;
     setup.obj_var_game_restart = true;

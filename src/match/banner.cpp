@@ -15,7 +15,8 @@ bool stands(const Team& team) {
 }
 
 bool is_beaten(const Team& team) {
-  return at_most(team.state.health.value, 0) && !team.fighter->frozen() && team.fighter->shows(Action::knock_down);
+  return at_most(team.state.health.value, 0) && !team.fighter->frozen() &&
+         team.fighter->shows(Action::knock_down);
 }
 
 }  // namespace
@@ -63,13 +64,20 @@ void Banner::test_results() {
 
 std::string_view Banner::text() const {
   switch (obj_attr_game_state_) {
-    case Showing::three: return "3";
-    case Showing::two: return "2";
-    case Showing::one: return "1";
-    case Showing::fight: return language_[Text::fight];
-    case Showing::win: return language_[Text::you_win];
-    case Showing::lose: return language_[Text::you_lose];
-    case Showing::draw: return language_[Text::draw];
+    case Showing::three:
+      return "3";
+    case Showing::two:
+      return "2";
+    case Showing::one:
+      return "1";
+    case Showing::fight:
+      return language_[Text::fight];
+    case Showing::win:
+      return language_[Text::you_win];
+    case Showing::lose:
+      return language_[Text::you_lose];
+    case Showing::draw:
+      return language_[Text::draw];
   }
   return {};
 }
@@ -81,7 +89,8 @@ void Banner::draw(DrawList& list) const {
                        .colors = kOrangePair.corners(),
                        .alpha = obj_attr_game_state_alpha_,
                        .scale = {scale, scale}};
-  scr_draw_text_outline(list, font_, text(), kScreenLayer.centre(), face, {.width = kOutline * scale, .alpha = face.alpha});
+  scr_draw_text_outline(list, font_, text(), kScreenLayer.centre(), face,
+                        {.width = kOutline * scale, .alpha = face.alpha});
 }
 
 }  // namespace korvath

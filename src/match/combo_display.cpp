@@ -40,8 +40,9 @@ void ComboDisplay::draw(DrawList& list) const {
   // The margin on the right makes up for the small font that the texts are measured in.
   const double width = measuring_font_.width(number) + measuring_font_.width(caption);
   const double x = team_.side == Side::player ? kLeftMargin : kScreenLayer.width - (kRightMargin + width);
-  scr_draw_two_text_outline_width(list, {number_font_, number, kGreenPair}, {caption_font_, caption, kOrangePair},
-                                  {x, kScreenLayer.height / 5}, {.vertical = Align::centre, .alpha = alpha},
+  scr_draw_two_text_outline_width(list, {number_font_, number, kGreenPair},
+                                  {caption_font_, caption, kOrangePair}, {x, kScreenLayer.height / 5},
+                                  {.vertical = Align::centre, .alpha = alpha},
                                   {.width = kOutline, .alpha = alpha});
 }
 

@@ -10,12 +10,18 @@ namespace {
 class FrozenCopy final : public Instance {
  public:
   FrozenCopy(Team& team, const Body& body, std::string_view name_ending)
-      : Instance(body.position, body.depth), team_(team), sprite_(*body.sprite), frame_(body.frame()), name_ending_(name_ending) {}
+      : Instance(body.position, body.depth),
+        team_(team),
+        sprite_(*body.sprite),
+        frame_(body.frame()),
+        name_ending_(name_ending) {}
 
   std::string object_name() const override {
     return fmt::format("obj_deactivated_{}_pa{}", to_string(team_.side), name_ending_);
   }
-  void draw(DrawList& list) const override { list.sprite(sprite_, frame_, position, {.swap = team_.costume}); }
+  void draw(DrawList& list) const override {
+    list.sprite(sprite_, frame_, position, {.swap = team_.costume});
+  }
 
  private:
   const Team& team_;

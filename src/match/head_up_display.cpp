@@ -31,7 +31,8 @@ HeadUpDisplay::HeadUpDisplay(Team& team)
   team.state.stamina = full(team.fighter->cha_attr_max_stamina);
 }
 
-HeadUpDisplay::Bar HeadUpDisplay::load_bar(Meter& meter, double trailing_fall, const std::string& name, Vec2 corner) const {
+HeadUpDisplay::Bar HeadUpDisplay::load_bar(Meter& meter, double trailing_fall, const std::string& name,
+                                           Vec2 corner) const {
   return {meter, trailing_fall, team_.arena.art(name + "_bar", 0), team_.arena.art(name, 1), corner};
 }
 

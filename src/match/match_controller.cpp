@@ -16,7 +16,8 @@ constexpr int kSlowMotion = 6;  // steps per second
 
 }  // namespace
 
-MatchController::MatchController(Arena& arena, GameSetup& setup, const Language& language, Advertisements& advertisements)
+MatchController::MatchController(Arena& arena, GameSetup& setup, const Language& language,
+                                 Advertisements& advertisements)
     : Instance({}, kDepth),
       arena_(arena),
       setup_(setup),
@@ -42,7 +43,8 @@ void MatchController::on_key_press(const Input& input) {
   arena_.match.sides.enemy.special_move ^= input.pressed(Key::debug_enemy_special_move);
   arena_.match.sides.player.special_move ^= input.pressed(Key::debug_player_special_move);
   if (input.pressed(Key::debug_slow_motion)) {
-    world.set_steps_per_second(world.steps_per_second() >= World::kStepsPerSecond ? kSlowMotion : World::kStepsPerSecond);
+    world.set_steps_per_second(world.steps_per_second() >= World::kStepsPerSecond ? kSlowMotion
+                                                                                  : World::kStepsPerSecond);
   }
 }
 
@@ -75,7 +77,8 @@ void MatchController::play_ending() {
 }
 
 void MatchController::draw(DrawList& list) const {
-  if (arena_.match.special_move) list.rectangle(Rect::between({}, level::kSize), {.color = kBlack, .alpha = kFreezeDarkness});
+  if (arena_.match.special_move)
+    list.rectangle(Rect::between({}, level::kSize), {.color = kBlack, .alpha = kFreezeDarkness});
 }
 
 void MatchController::draw_on_screen(DrawList& list) const {

@@ -4,13 +4,18 @@
 
 namespace korvath {
 
-// Stays for the whole run. It puts a match aside for the pause menu, and takes it up again or starts it afresh
-// when the stage room is next entered.
+// Stays for the whole run. It puts a match aside for the pause menu, and takes it up again or starts it
+// afresh when the stage room is next entered.
 class Pause final : public Instance {
  public:
-  Pause(World& world, GameSetup& setup, const MatchState& match, GameSound& sound, Handle<Instance> sound_mixer,
-        const StageRoom& stage)
-      : world_(world), setup_(setup), match_(match), sound_(sound), sound_mixer_(sound_mixer), stage_(stage) {}
+  Pause(World& world, GameSetup& setup, const MatchState& match, GameSound& sound,
+        Handle<Instance> sound_mixer, const StageRoom& stage)
+      : world_(world),
+        setup_(setup),
+        match_(match),
+        sound_(sound),
+        sound_mixer_(sound_mixer),
+        stage_(stage) {}
 
   std::string object_name() const override { return "obj_game"; }
   void on_room_start() override;

@@ -21,8 +21,11 @@ constexpr Ambience kAmbiences[] = {{"Birds", "snd_birds"}, {"Wind", "snd_wind"}}
 class Scenery final : public Instance {
  public:
   explicit Scenery(const Arena& arena)
-      : Instance({}, kSceneryDepth), layers_(arena.catalogue, arena.setup.obj_var_stage), flash_(arena.match.flash) {
-    for (const auto& [name, asset] : kAmbiences) arena.sound.load(name, arena.catalogue.sound(asset).number, "Ambient");
+      : Instance({}, kSceneryDepth),
+        layers_(arena.catalogue, arena.setup.obj_var_stage),
+        flash_(arena.match.flash) {
+    for (const auto& [name, asset] : kAmbiences)
+      arena.sound.load(name, arena.catalogue.sound(asset).number, "Ambient");
     arena.sound.loop(kAmbiences[static_cast<std::size_t>(arena.setup.obj_var_stage)].name);
   }
 
@@ -90,9 +93,10 @@ StageRoom build_stage_room(const StageContext& context) {
 
   world.create<Scenery>(arena);
   world.create<FloorOutline>(arena.game_debug);
-  auto& controller = world.create<MatchController>(arena, context.setup, context.language, context.advertisements);
-  auto& touch_controller =
-      world.create<TouchController>(world, arena.catalogue, context.settings, context.settings_file, arena.match);
+  auto& controller =
+      world.create<MatchController>(arena, context.setup, context.language, context.advertisements);
+  auto& touch_controller = world.create<TouchController>(world, arena.catalogue, context.settings,
+                                                         context.settings_file, arena.match);
   room.followed = Handle<Instance>(world.create<Camera>(arena));
   return {Handle(controller), Handle(touch_controller)};
 }

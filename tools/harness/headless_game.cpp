@@ -1,5 +1,9 @@
 #include "harness/headless_game.h"
 
+#include <fmt/core.h>
+
+#include "fighters/core/fighter.h"
+
 namespace korvath {
 
 const Catalogue& built_catalogue() {
@@ -42,6 +46,13 @@ void HeadlessGame::tap(Vec2 point) {
 }
 
 int HeadlessGame::count(std::string_view object_name) {
+  for (const Side side : kSides) {
+    const Fighter* fighter = game.fighter(side);
+    if (fighter && object_name == fmt::format("obj_{}_pa", to_string(side)))
+      return fighter->in_play() ? 1 : 0;
+    if (fighter && object_name == fmt::format("obj_{}_pa_ai", to_string(side)))
+      return fighter->team.clones.count();
+  }
   int found = 0;
   game.world().for_each(
       [&](const Instance& instance) { found += instance.object_name() == object_name ? 1 : 0; });

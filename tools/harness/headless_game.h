@@ -37,6 +37,7 @@ class HeadlessGame {
   void tap(Vec2 point);
 
   RoomId room() { return game.world().room().id; }
+  // The instances in play of one object, or of one of the kinds "obj_<side>_pa" and "obj_<side>_pa_ai".
   int count(std::string_view object_name);
   const DrawList& draw();
 

@@ -10,6 +10,8 @@ NamedValues::NamedValues(Game& game) {
   add_settings(game.settings());
   add_setup(game.setup());
   add_match(game.match());
+  for (const Side side : kSides) add_fighter(game, side);
+  add_controllers(game);
 }
 
 void NamedValues::add_settings(Settings& settings) {

@@ -26,6 +26,9 @@ class NamedValues {
     std::function<void(std::string_view)> set;  // empty for a value that can only be read
   };
 
+  template <class Find>
+  class Record;
+
   // For a value that stays where it is for the whole run.
   template <class T>
   void add(const std::string& name, T& value) {
@@ -47,6 +50,8 @@ class NamedValues {
   void add_setup(GameSetup& setup);
   void add_match(MatchState& match);
   void add_meter(Side side, std::string_view name, Meter& meter);
+  void add_fighter(Game& game, Side side);
+  void add_controllers(Game& game);
   const Access& access(std::string_view name) const;
 
   std::map<std::string, Access, std::less<>> values_;

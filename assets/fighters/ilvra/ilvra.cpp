@@ -36,10 +36,7 @@ Character character() {
           .palette = palette(),
           .costume = costume(),
           .portraits = portraits(),
-          .chapters = {{"movement", movement()},
-                       {"reactions", reactions()},
-                       {"attacks", attacks()},
-                       {"special_moves", special_moves()}}};
+          .chapters = chapters_of(movement(), reactions(), attacks(), special_moves())};
 }
 
 }  // namespace bake::fighters::ilvra

@@ -12,8 +12,8 @@ Action entrance() {
 Action idle() {
   const std::vector<Key> keys = {
       {0, kGuard},
-      {2, kGuard.swayed(0.5, 1, 1).with({2, 13}, {11.5, -0.5})},
-      {4, kGuard.swayed(-0.5, 0.5).with({2, 13.5}, {11, 0.5})},
+      {2, kGuard.swayed(0.5, 1, 1).with({4, 11}, {11.5, -0.5})},
+      {4, kGuard.swayed(-0.5, 0.5).with({4, 11.5}, {11, 0.5})},
   };
   return {"idle", looping(6), kBreeze, keys};
 }
@@ -28,13 +28,12 @@ Action jump() {
 }
 
 Action descent() {
-  const Pose dropping = {{0, -32, 8, 12, 55, 12}, {-14, 2, fist, -1}, {15, -1}, {-10, -6, 30}, {10, -8, 15}};
-  return {
-      "jump_idle", looping(4), kFalling, {{0, dropping}, {2, dropping.with({-14, 0, fist, -1}, {15, -3})}}};
+  const Pose dropping = {{0, -32, 10, 12, 60, 12}, {-9, 12}, {13, 0}, {-12, -8, 35}, {12, -6, 15}};
+  return {"jump_idle", looping(4), kFalling, {{0, dropping}, {2, dropping.with({-10, 11}, {13, -1.5})}}};
 }
 
 Action block() {
-  const Pose shelled = {{-4, -27, 6, 18, 18, 12}, {16, 0}, {18, -3}, {-19, 0, 15, 0.8}, {13, 0}};
+  const Pose shelled = {{-5, -26, 4, 18, 20, 14}, {16, -5}, {17, -10}, {-19, 0, 15, 0.8}, {13, 0}};
   return {"block", looping(4), kBreeze, {{0, shelled}, {2, shelled.swayed(0, 0.5, 1)}}};
 }
 
@@ -67,18 +66,18 @@ Action back_dash() {
 
 // Charges in behind a gauntlet.
 Action forward_dash() {
-  const Pose ramming = {{-2, -27, 34, 10, 60, 6}, {-13, 10}, {15, 3}, {-29, -3, 50}, {11, -6, 20}, shout};
+  const Pose ramming = {{-6, -27, 32, 8, 62, 6}, {-15, 9}, {21, 3}, {-34, -4, 50}, {8, -5, 20}, shout};
   const std::vector<Key> keys = {
       {0, {{1, -24, 30, 16, 35, 10}, {7, 6}, {11, 1}, {-20, 0, 45}, {13, 0}}},
       {1, ramming},
       {3, ramming.swayed(1, -1, 2)},
       {4, ramming.swayed(0, 1, -3)},
   };
-  return {"forward_dash",
-          once(5),
-          kRush,
-          keys,
-          {{1, "-4,-42 20,-42 46,-42", 16}, {3, "-2,-43 22,-43 47,-43", 15}}};
+  const std::vector<Smear> smears = {
+      {1, "0,-35 24,-34 48,-34", 14},
+      {3, "2,-36 26,-35 49,-35", 14},
+  };
+  return {"forward_dash", once(5), kRush, keys, smears};
 }
 
 Action stance() {
@@ -109,7 +108,7 @@ Action victory() {
 std::vector<Key> running() {
   const Pose contact = {{1, -30, 18, 10, 50, 4}, {-10, 10}, {11, 4}, {17, -1, -12}, {-20, -9, 40}};
   const Pose passing = {{1, -27, 22, 12, 30, 7}, {0, 12}, {5, 11}, {0, 0}, {-8, -12, 40}};
-  const Pose flight = {{2, -32, 19, 8, 10, 3}, {11, 4}, {-11, 9}, {-21, -3, 45}, {13, -13, 15}};
+  const Pose flight = {{2, -32, 19, 8, 10, 3}, {11, 4}, {-11, 9}, {-22, -3, 45}, {16, -9, 20}};
   return strides(contact, passing, flight);
 }
 

@@ -37,12 +37,8 @@ Action falling() {
 }
 
 Action lying() {
-  const Pose flat_out = {{5, -6, -88, 0, 15, -86},
-                         holding(14, -5.5, fist, -1),
-                         holding(-39, -5, fist, -1),
-                         {36, -0.1, 30},
-                         {28, 0},
-                         out};
+  const Pose flat_out = {
+      {5, -6, -88, 0, 15, -86}, at(14, -5.5, fist, -1), at(-39, -5, fist, -1), {36, -0.1, 30}, {28, 0}, out};
   const std::vector<Key> keys = {
       {0, {{4, -9, -74, 12, 25, -54}, {13, -9, claw}, {5, -17, claw}, {31, -11, 30}, {25, -20, 25}, pain}},
       {1, {{5, -7, -94, 4, 20, -90}, {15, -14, claw}, {-6, -19, claw}, {30, -19, 30}, {23, -26, 25}, pain}},

@@ -128,12 +128,6 @@ Drawing placed(Drawing drawing, const Space& space) {
   return drawing;
 }
 
-Drawing joined(std::initializer_list<Drawing> drawings) {
-  Drawing all;
-  for (const Drawing& drawing : drawings) all.insert(all.end(), drawing.begin(), drawing.end());
-  return all;
-}
-
 void draw(Plate& plate, const Drawing& drawing, const Space& space, const Lighting& lighting) {
   std::optional<Surface> surface;
   for (const Mark& mark : placed(drawing, space)) {

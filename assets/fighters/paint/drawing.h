@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fighters/paint/geometry.h"
+#include "fighters/paint/joined.h"
 #include "fighters/paint/plate.h"
 
 // A drawing is a list of marks, painted in order. A piece is a solid thing with an outline and its own light
@@ -41,7 +42,6 @@ Mark glint(std::string_view line, double width = 1);
 
 // The same drawing moved, turned or resized.
 Drawing placed(Drawing drawing, const Space& space);
-Drawing joined(std::initializer_list<Drawing> drawings);
 
 inline constexpr Point kTowardSun = {0.66, -0.75};
 

@@ -7,11 +7,11 @@ namespace {
 
 constexpr int kLinks = 16;
 constexpr Point kWeight = {0, 1};
-constexpr double kDrag = 0.16;        // wind for each unit that the root moves in a frame
-constexpr double kWavelength = 30;    // in units
-constexpr double kWidestRipple = 38;  // in degrees
-constexpr double kWidestFlutter = 3;  // of a hem, in units
-constexpr double kHighestDrape = 95;  // a leg kicked higher slips out of its skirt
+constexpr double kDrag = 0.16;          // wind for each unit that the root moves in a frame
+constexpr double kWavelength = 30;      // in units
+constexpr double kWidestRipple = 38;    // in degrees
+constexpr double kWidestFlutter = 1.4;  // of a hem, in units
+constexpr double kHighestDrape = 95;    // a leg kicked higher slips out of its skirt
 constexpr double kFloor = -1.2;
 
 Point root_of(const Streamer& streamer, const Skeleton& skeleton) {
@@ -83,7 +83,7 @@ Space streamer_space(const Streamer& streamer, const Build& build, const Action&
     angles.push_back(kept_above_floor(angle, i > 0 ? angles.back() : angle, joint, link));
     joint = joint + heading(angles.back()) * link;
   }
-  const double flutter = streamer.ripple * ease(0, 2, length(wind_now)) * kWidestFlutter;
+  const double flutter = ease(0, 2, length(wind_now)) * kWidestFlutter;
   return hung_on(Chain(root, streamer.length, angles), streamer.length, flutter, ripples);
 }
 

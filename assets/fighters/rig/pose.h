@@ -31,7 +31,7 @@ struct Hand {
 };
 
 // A hand that holds a technique, which the game draws at a fixed place.
-constexpr Hand holding(double x, double y, Grip grip = Grip::fist, double bend = 1) {
+constexpr Hand at(double x, double y, Grip grip = Grip::fist, double bend = 1) {
   return {x, y, grip, bend, 1};
 }
 

@@ -29,11 +29,11 @@ Action jump() {
 
 Action descent() {
   const Pose tucked = {
-      {0, -33, 16, 14, 45, 12}, {-17, -3, open, -1}, {18, 0, open}, {-7, -13, 45}, {10, -6, 35}};
+      {0, -34, 24, 14, 50, 14}, {-19, -8, blade, -1}, {12, 14, blade}, {-5, -17, 45}, {13, -7, 40}};
   return {"jump_idle",
           looping(4),
           kFalling,
-          {{0, tucked}, {2, tucked.with({-17, -5, open, -1}, {18, -2, open})}}};
+          {{0, tucked}, {2, tucked.with({-18, -10, blade, -1}, {13, 13, blade})}}};
 }
 
 Action block() {
@@ -42,13 +42,17 @@ Action block() {
 }
 
 Action charge() {
-  const Pose roaring = {
-      {0, -25, 0, -8, 72, -12}, {-13, 9, fist, -0.8}, {13, 9, fist, 0.8}, {-17, 0, 0, -0.7}, {17, 0}, shout};
+  const Pose roaring = {{0, -25, 0, -8, 72, -12},
+                        {-12, 16, fist, 0.8},
+                        {13, 15, fist, -0.8},
+                        {-17, 0, 0, -0.7},
+                        {17, 0},
+                        shout};
   const std::vector<Key> keys = {
       {0, kGuard},
       {1, {{0, -26, 14, 16, 55, 12}, {9, 7}, {8, 5}, {-17, 0, 0, 0.2}, {16, 0}, focus}},
       {2, {{0, -24, 16, 26, 55, 22}, {12, 3}, {3, 5, fist, 0.4}, {-17, 0, 0, 0}, {17, 0}, focus}},
-      {3, {{0, -26, 4, 6, 68, 0}, {-7, 11, fist, -0.5}, {9, 11}, {-17, 0, 0, -0.5}, {17, 0}, shout}},
+      {3, {{0, -26, 4, 6, 68, 0}, {-7, 14}, {8, 14, fist, -0.6}, {-17, 0, 0, -0.5}, {17, 0}, shout}},
       {4, roaring},
       {5, roaring.swayed(0.5, 0.5, 1)},
       {6, roaring.swayed(0, 1, 2)},
@@ -66,24 +70,27 @@ Action back_dash() {
       {3, {{-4, -29, 56, 22, 30, 25}, {0, 21, open}, {12, 17, open}, {-20, 0, 35}, {-6, -12, 30}}},
       {4, {{-4, -21, 36, 12, 50, 0}, {-20, 2, open, -1}, {5, 19, claw}, {-28, 0, 25, 0.6}, {10, 0}}},
   };
-  return {
-      "back_dash", once(5), kRetreat, keys, {{1, "26,-6 41,-34 30,-66", 8}, {2, "30,-60 0,-82 -34,-54", 8}}};
+  const std::vector<Smear> smears = {
+      {1, "26,-6 41,-34 30,-66", 8},
+      {2, "30,-60 0,-82 -34,-54", 8},
+  };
+  return {"back_dash", once(5), kRetreat, keys, smears};
 }
 
-// Ends in a flying knee behind a raised elbow.
+// Ends in a flying punch.
 Action forward_dash() {
-  const Pose flying = {{5, -31, 26, 10, 35, 0}, {-15, 9}, {13, -2}, {-25, -9, 50}, {15, -17, 50}, shout};
+  const Pose flying = {{-2, -29, 40, 8, 40, 6}, {-20, 4}, {19, 1}, {-34, -10, 55}, {9, -11, 50}, shout};
   const std::vector<Key> keys = {
-      {0, {{3, -24, 42, 10, 40, 8}, {-14, 6}, {14, 0}, {-22, 0, 45}, {13, 0}}},
+      {0, {{1, -22, 48, 10, 40, 10}, {-17, 4}, {15, 2}, {-25, 0, 45}, {13, 0}}},
       {1, flying},
       {3, flying.swayed(1, -1, 3)},
-      {4, flying.swayed(1, 1, -3)},
+      {4, flying.swayed(2, 1, -6)},
   };
-  return {"forward_dash",
-          once(5),
-          kRush,
-          keys,
-          {{1, "-14,-32 10,-32 32,-32", 13}, {3, "-12,-33 12,-33 33,-33", 12}}};
+  const std::vector<Smear> smears = {
+      {1, "-2,-39 22,-39 44,-39", 10},
+      {3, "0,-39 22,-39 46,-39", 10},
+  };
+  return {"forward_dash", once(5), kRush, keys, smears};
 }
 
 Action stance() {
@@ -115,7 +122,7 @@ std::vector<Key> running() {
   const Pose contact = {
       {2, -31, 28, 6, 48, 6}, {-14, 7, blade}, {11, 3, blade}, {20, -1, -10}, {-23, -13, 45}};
   const Pose passing = {{2, -28.5, 32, 6, 26, 8}, {-3, 13, blade}, {4, 12, blade}, {1, 0}, {-9, -16, 45}};
-  const Pose flight = {{3, -33, 30, 2, 6, 4}, {11, 2, blade}, {-15, 5, blade}, {-24, -5, 50}, {15, -16, 20}};
+  const Pose flight = {{3, -33, 30, 2, 6, 4}, {11, 2, blade}, {-15, 5, blade}, {-24, -5, 50}, {19, -11, 25}};
   return strides(contact, passing, flight);
 }
 

@@ -45,12 +45,8 @@ Action falling() {
 }
 
 Action lying() {
-  const Pose flat_out = {{5, -5, -88, 0, 18, -84},
-                         holding(10, -3.5, open, -1),
-                         holding(-37, -3, open, -1),
-                         {37, -0.1, 35},
-                         {26, 0},
-                         out};
+  const Pose flat_out = {
+      {5, -5, -88, 0, 18, -84}, at(10, -3.5, open, -1), at(-37, -3, open, -1), {37, -0.1, 35}, {26, 0}, out};
   const std::vector<Key> keys = {
       {0, {{4, -9, -72, 12, 25, -52}, {10, -13, open}, {3, -18, open}, {31, -13, 35}, {25, -24, 30}, pain}},
       {1, {{5, -9, -98, 6, 20, -90}, {13, -15, open}, {-6, -19, open}, {25, -26, 35}, {16, -33, 30}, pain}},

@@ -1,11 +1,12 @@
 #include "fighters/tavik/parts.h"
+#include "fighters/tavik/tavik.h"
 
 namespace bake::fighters::tavik {
 namespace {
 
 // The great orb takes both hands.
 constexpr Pose kCradling = {
-    {0, -25, 4, 12, 80, 10}, holding(-19, -24, claw), holding(-9, -33, claw, -1), {-18, 0, 0, -0.3}, {17, 0}};
+    {0, -25, 4, 12, 80, 10}, at(-19, -24, claw), at(-9, -33, claw, -1), {-18, 0, 0, -0.3}, {17, 0}};
 constexpr Pose kHeaving = {
     {-2, -26, -2, 6, 85, 0}, {-8, 6, claw}, {-15, 2, claw, -1}, {-18, 0, 0, 0.3}, {16, -3}};
 constexpr Pose kShoving = {{8, -25, 26, 2, 0, 0}, {22, 6, palm}, {21, -6, palm},
@@ -14,82 +15,40 @@ constexpr Pose kShoving = {{8, -25, 26, 2, 0, 0}, {22, 6, palm}, {21, -6, palm},
 constexpr Pose kBoring = {
     {-2, -25, 18, 4, -15, 4}, {21, -2, claw}, {19, 7, claw}, {-29, 0, 30}, {17, 0}, shout};
 
-Action orb_cast() {
-  return {"special_move_1_cast", looping(4), kGust, {{0, kCupping}, {2, kCupping.swayed(0, 1, 2)}}};
-}
-
-Action orb_run() {
-  return {"special_move_1_run", looping(6), kRush,
-          carrying(running(), holding(-6, -34, claw), {15, 3, blade})};
-}
-
-Action orb_start() {
-  const std::vector<Key> keys = {
-      {0, kDrawnBack},
-      {1, kThrust.swayed(-2, -1, -3)},
-      {2, kThrust.swayed(1, 0.5, 3)},
-      {4, kThrust},
+// Both orbs are made, carried in, driven home and leant on, to one rhythm.
+Actions orb_move(const std::string& move, const Pose& making, const Pose& drawn_back, const Pose& thrust) {
+  const std::vector<Key> start = {
+      {0, drawn_back},
+      {1, thrust.swayed(-2, -1, -3)},
+      {2, thrust.swayed(1, 0.5, 3)},
+      {4, thrust},
   };
-  return {"special_move_1_attack_start", once(5), kGust, keys, {{1, "-30,-38 0,-34 40,-40", 11}}};
-}
-
-Action orb_loop() {
-  return {"special_move_1_attack_loop", looping(2), kRush, straining(kThrust)};
-}
-
-Action orb_finish() {
-  const std::vector<Key> keys = {
-      {0, kThrust},
-      {3, kThrust.swayed(-2, 1, 4)},
-      {5, kThrust.swayed(3, 1, 5)},
-      {6, kThrust.swayed(-1, -1, -4).with(stern)},
+  const std::vector<Key> finish = {
+      {0, thrust},
+      {3, thrust.swayed(-2, 1, 4)},
+      {5, thrust.swayed(3, 1, 5)},
+      {6, thrust.swayed(-1, -1, -4).with(stern)},
   };
-  return {"special_move_1_attack_finish", once(7), kRush, keys};
-}
-
-Action great_orb_cast() {
-  return {"special_move_2_cast", looping(4), kGust, {{0, kCradling}, {2, kCradling.swayed(0, 1, 2)}}};
-}
-
-Action great_orb_run() {
-  return {"special_move_2_run", looping(6), kRush, carrying(running(), holding(-6, -34, claw), {13, -3})};
-}
-
-Action great_orb_start() {
-  const std::vector<Key> keys = {
-      {0, kHeaving},
-      {1, kShoving.swayed(-2, -1, -3)},
-      {2, kShoving.swayed(1, 0.5, 3)},
-      {4, kShoving},
+  return {
+      {move + "_cast", looping(4), kGust, {{0, making}, {2, making.swayed(0, 1, 2)}}},
+      {move + "_run", looping(6), kRush, carrying(running(), at(-6, -34, claw), {15, 3, blade})},
+      {move + "_attack_start", once(5), kGust, start, {{1, "-30,-38 0,-34 40,-40", 11}}},
+      {move + "_attack_loop", looping(2), kRush, straining(thrust)},
+      {move + "_attack_finish", once(7), kRush, finish},
   };
-  return {"special_move_2_attack_start", once(5), kGust, keys, {{1, "-30,-38 0,-34 40,-40", 11}}};
-}
-
-Action great_orb_loop() {
-  return {"special_move_2_attack_loop", looping(2), kRush, straining(kShoving)};
-}
-
-Action great_orb_finish() {
-  const std::vector<Key> keys = {
-      {0, kShoving},
-      {3, kShoving.swayed(-2, 1, 4)},
-      {5, kShoving.swayed(3, 1, 5)},
-      {6, kShoving.swayed(-1, -1, -4).with(stern)},
-  };
-  return {"special_move_2_attack_finish", once(7), kRush, keys};
 }
 
 Action star_cast() {
   const Pose summoning = {
-      {3, -22, 10, 8, 76, 10}, holding(-18, -25, claw), {9, -12, sign}, {-22, 0, 0, -0.3}, {18, 0}, focus};
+      {3, -22, 10, 8, 76, 10}, at(-18, -25, claw), {9, -12, sign}, {-22, 0, 0, -0.3}, {18, 0}, focus};
   return {"special_move_3_cast", looping(4), kUpdraught, {{0, summoning}, {2, summoning.swayed(0, 1, 3)}}};
 }
 
 Action star_raised() {
   const Pose aloft = {
-      {1, -33, 4, -3, 74, -4}, holding(-11, -71, open, -1), {17, 8, claw}, {-15, 0, 0, 0}, {14, 0}, shout};
+      {1, -33, 4, -3, 74, -4}, at(-11, -71, open, -1), {17, 8, claw}, {-15, 0, 0, 0}, {14, 0}, shout};
   const std::vector<Key> keys = {
-      {0, {{-1, -26, 6, 6, 62, 0}, holding(-10, -44, claw, -1), {14, 7, open}, {-15, 0, 0, 0.3}, {14, 0}}},
+      {0, {{-1, -26, 6, 6, 62, 0}, at(-10, -44, claw, -1), {14, 7, open}, {-15, 0, 0, 0.3}, {14, 0}}},
       {1, aloft},
       {3, aloft.swayed(0, 1, 1)},
   };
@@ -97,8 +56,7 @@ Action star_raised() {
 }
 
 Action star_run() {
-  return {"special_move_3_run", looping(6), kRush,
-          carrying(running(), holding(-6, -34, claw), {9, 11, blade})};
+  return {"special_move_3_run", looping(6), kRush, carrying(running(), at(-6, -34, claw), {9, 11, blade})};
 }
 
 Action star_start() {
@@ -173,16 +131,18 @@ Action clone_missile() {
       {5, "-48,-19 0,-19 46,-19", 17},
       {7, "-40,-18 0,-18 44,-18", 15},
   };
-  return {"special_move_4_fly", looping(8, 3), kRush, keys, smears};
+  return {std::string(kMissileAction), looping(8, 3), kRush, keys, smears};
 }
 
 }  // namespace
 
 Actions special_moves() {
-  return {orb_cast(),       orb_run(),       orb_start(),       orb_loop(),       orb_finish(),
-          great_orb_cast(), great_orb_run(), great_orb_start(), great_orb_loop(), great_orb_finish(),
-          star_cast(),      star_raised(),   star_run(),        star_start(),     star_loop(),
-          star_finish(),    hurl(),          clone_kneading(),  clone_feeding(),  clone_missile()};
+  return joined({
+      orb_move("special_move_1", kCupping, kDrawnBack, kThrust),
+      orb_move("special_move_2", kCradling, kHeaving, kShoving),
+      {star_cast(), star_raised(), star_run(), star_start(), star_loop(), star_finish()},
+      {hurl(), clone_kneading(), clone_feeding(), clone_missile()},
+  });
 }
 
 }  // namespace bake::fighters::tavik

@@ -78,7 +78,7 @@ Action cleave() {
 // Draws breath behind a seal and pours the flame from his palm.
 Action flame_finisher() {
   const Pose pouring = {
-      {-5, -29, 12, 2, -20, 2}, holding(28, -43, palm), {-22, 8, open}, {-31, 0, 25}, {15, 0}, shout};
+      {-5, -29, 12, 2, -20, 2}, at(28, -43, palm), {-22, 8, open}, {-31, 0, 25}, {15, 0}, shout};
   const std::vector<Key> keys = {
       {0, {{-1, -37, 0, 0, 45, 4}, {17, 4, sign}, {8, 9, palm}, {-13, 0, 0, 0.4}, {11, 0}, focus}},
       {2, {{-7, -34, -10, -8, 80, -6}, {-9, 10, claw}, {20, -2, blade}, {-18, 0, 0, 0.6}, {14, -3, 10}}},
@@ -86,7 +86,7 @@ Action flame_finisher() {
       {4, pouring},
       {6, pouring.swayed(-1, 0.5, 2)},
       {8, pouring.swayed(-2, 0.5, 1)},
-      {9, pouring.swayed(3, 1, 4).with(holding(33, -43, palm), {-24, 2, open})},
+      {9, pouring.swayed(3, 1, 4).with(at(33, -43, palm), {-24, 2, open})},
       {10, pouring.swayed(1, -3, -3).with(stern)},
   };
   return {"attack_combo_6", once(11), kGust, keys};

@@ -28,15 +28,15 @@ Action jump() {
 
 Action descent() {
   const Pose gliding = {
-      {0, -41, 2, 6, 60, 10}, {-21, 5, open, -1}, {21, 4, open}, {-6, -12, 50}, {5, -1, 50}};
+      {0, -42, 6, 4, 56, 12}, {-22, 9, blade, -1}, {12, 2, blade}, {-7, -15, 50}, {7, -3, 50}};
   return {"jump_idle",
           looping(5),
           kFalling,
-          {{0, gliding}, {2, gliding.with({-21, 3, open, -1}, {21, 2, open})}}};
+          {{0, gliding}, {2, gliding.with({-23, 7, blade, -1}, {12, 1, blade})}}};
 }
 
 Action block() {
-  const Pose parrying = {{-6, -35, -6, 8, 34, 8}, {18, -2, sign}, {16, 5, palm}, {-18, 0, 0, 0.7}, {13, 0}};
+  const Pose parrying = {{-6, -35, -6, 8, 34, 8}, {17, -8, blade}, {17, 4}, {-18, 0, 0, 0.7}, {13, 0}};
   return {"block", looping(5), kBreeze, {{0, parrying}, {2, parrying.swayed(0, 0.5, 1)}}};
 }
 
@@ -74,8 +74,11 @@ Action forward_dash() {
       {3, thrusting.swayed(1, -1, 2)},
       {4, thrusting.swayed(0, 1, -3)},
   };
-  return {
-      "forward_dash", once(5), kRush, keys, {{1, "0,-40 22,-39 47,-38", 8}, {3, "0,-40 22,-39 48,-38", 8}}};
+  const std::vector<Smear> smears = {
+      {1, "0,-40 22,-39 47,-38", 8},
+      {3, "0,-40 22,-39 48,-38", 8},
+  };
+  return {"forward_dash", once(5), kRush, keys, smears};
 }
 
 Action stance() {
@@ -89,19 +92,19 @@ Action stance() {
   return {"jutsu_stance", looping(9, 3), kGust, keys};
 }
 
-// Snaps a flame alight on frame 7, closes his fist on it and bows.
+// Snaps a flame alight on frame 7, closes his fist on it and straightens his mask.
 Action victory() {
   const Pose flourish = {
-      {0, -39.5, -2, -5, 62, -4}, {-2, 17}, holding(27, -59, claw), {-7, 0, 0, 0.3}, {7, 0}, calm};
+      {0, -39.5, -2, -5, 62, -4}, {-2, 17}, at(27, -59, claw), {-7, 0, 0, 0.3}, {7, 0}, calm};
   const std::vector<Key> keys = {
       {0, kGuard.with(calm)},
       {3, {{0, -39.5, 0, 0, 55, 6}, {-2, 17}, {9, 6}, {-8, 0, 0, 0.3}, {8, 0}, focus}},
       {6, {{0, -39.5, 0, -2, 55, 0}, {-2, 17}, {13, -2, sign}, {-7, 0, 0, 0.3}, {7, 0}, calm}},
       {7, flourish.swayed(0, 0, -3)},
       {10, flourish},
-      {11, flourish.with(flourish.near_hand, holding(24, -58)).with(focus)},
-      {13, {{-2, -38, 10, 8, 48, 12}, {10, 8, blade}, {-4, 22, open}, {-10, 0, 25}, {7, 0}, focus}},
-      {15, {{-3, -37, 18, 12, 42, 12}, {9, 7, blade}, {-24, 4, open, -1}, {-16, 0, 45}, {7, 0}, calm}},
+      {11, flourish.with(flourish.near_hand, at(24, -58)).with(focus)},
+      {13, {{-1, -39, 2, 4, 66, 10}, {-16, 16, open}, {11, -3, sign}, {-9, 0, 0, 0}, {8, 0}, focus}},
+      {15, {{0, -39.5, -2, -4, 70, 8}, {-4, 17}, {8, -7, sign}, {-10, 0, 0, -0.3}, {9, 0}, grin}},
   };
   const std::vector<Smear> flames = {
       {7, "27,-88 30,-78 26,-70 28,-61", 11},

@@ -41,8 +41,8 @@ Action falling() {
 
 Action lying() {
   const Pose flat_out = {{6, -5.5, -88, 0, 18, -86},
-                         holding(2, -12, blade, -1),
-                         holding(-40, -3, open, -1),
+                         at(2, -12, blade, -1),
+                         at(-40, -3, open, -1),
                          {42, -0.1, 45},
                          {36, -0.1, 40},
                          out};

@@ -4,11 +4,11 @@ namespace bake::fighters::veyl {
 namespace {
 
 constexpr Pose kPiercing = {
-    {-1, -28, 20, 2, -40, 0}, holding(37, -43, blade), {-22, 9, open}, {-32, 0, 30}, {19, 0}, shout};
+    {-1, -28, 20, 2, -40, 0}, at(37, -43, blade), {-22, 9, open}, {-32, 0, 30}, {19, 0}, shout};
 constexpr Pose kDischarging = {
     {0, -32, 0, -8, 85, -12}, {-24, 0, claw, -1}, {24, 0, claw}, {-19, 0, 0, -0.6}, {19, 0}, shout};
 constexpr Pose kCommanding = {
-    {-1, -29, 18, 8, -25, 4}, holding(30, -31, claw), {-21, 9, open}, {-27, 0, 35}, {17, 0}, shout};
+    {-1, -29, 18, 8, -25, 4}, at(30, -31, claw), {-21, 9, open}, {-27, 0, 35}, {17, 0}, shout};
 constexpr Pose kSealing = {{-1, -36, 0, 2, 45, 4}, {14, 3, sign}, {5, 3, sign},
                            {-13, 0, 0, 0.3},       {12, 0},       focus};
 constexpr Pose kReleasing = {{-1, -32, 8, 0, 5, 0}, {24, 5, palm}, {24, -4, palm},
@@ -16,18 +16,17 @@ constexpr Pose kReleasing = {{-1, -32, 8, 0, 5, 0}, {24, 5, palm}, {24, -4, palm
 
 Action spear_cast() {
   const Pose gathering = {
-      {3, -32, 12, 8, 65, 8}, holding(-14, -33, claw), {10, 2, sign}, {-17, 0, 0, 0.2}, {18, 0}};
+      {3, -32, 12, 8, 65, 8}, at(-14, -33, claw), {10, 2, sign}, {-17, 0, 0, 0.2}, {18, 0}};
   return {"special_move_1_cast", looping(5), kUpdraught, {{0, gathering}, {2, gathering.swayed(0, 1, 2)}}};
 }
 
 Action spear_run() {
-  return {"special_move_1_run", looping(6), kRush,
-          carrying(running(), holding(-18, -37, claw), {14, 4, blade})};
+  return {"special_move_1_run", looping(6), kRush, carrying(running(), at(-18, -37, claw), {14, 4, blade})};
 }
 
 Action spear_start() {
   const std::vector<Key> keys = {
-      {0, {{-3, -32, 0, 2, 82, 0}, holding(-16, -42, blade, 0.8), {24, 1, open}, {-21, 0, 0, 0.4}, {18, -3}}},
+      {0, {{-3, -32, 0, 2, 82, 0}, at(-16, -42, blade, 0.8), {24, 1, open}, {-21, 0, 0, 0.4}, {18, -3}}},
       {1, kPiercing.swayed(-2, -1, -3)},
       {2, kPiercing.swayed(1, 0.5, 3)},
       {4, kPiercing},
@@ -51,7 +50,7 @@ Action spear_finish() {
 
 Action storm_cast() {
   const Pose calling = {
-      {3, -38, 3, -3, 76, -6}, holding(-7, -82, claw, -1), {10, 5, sign}, {-12, 0, 0, 0}, {12, 0}, focus};
+      {3, -38, 3, -3, 76, -6}, at(-7, -82, claw, -1), {10, 5, sign}, {-12, 0, 0, 0}, {12, 0}, focus};
   return {"special_move_2_cast", looping(5), kUpdraught, {{0, calling}, {2, calling.swayed(0, 0.6, 1)}}};
 }
 
@@ -82,11 +81,11 @@ Action storm_finish() {
 // The hand leads the beast up from his hip to above his head.
 Action beast_cast() {
   const Pose raised = {
-      {0, -38.5, -2, -7, 55, -18}, {-13, 17, claw}, holding(8, -82, claw), {-13, 0, 0, 0.2}, {12, 0}};
+      {0, -38.5, -2, -7, 55, -18}, {-13, 17, claw}, at(8, -82, claw), {-13, 0, 0, 0.2}, {12, 0}};
   const std::vector<Key> keys = {
-      {0, {{0, -32, 10, 10, 65, 12}, holding(-18, -29, claw), {10, 7}, {-15, 0, 0, 0.3}, {14, 0}, focus}},
-      {2, {{0, -34, 4, 4, 55, 6}, holding(-5, -41, claw), {6, 12, claw}, {-14, 0, 0, 0.3}, {13, 0}, focus}},
-      {3, {{0, -37, 0, -2, 52, -6}, {-6, 16, claw}, holding(13, -61, claw), {-13, 0, 0, 0.2}, {12, 0}}},
+      {0, {{0, -32, 10, 10, 65, 12}, at(-18, -29, claw), {10, 7}, {-15, 0, 0, 0.3}, {14, 0}, focus}},
+      {2, {{0, -34, 4, 4, 55, 6}, at(-5, -41, claw), {6, 12, claw}, {-14, 0, 0, 0.3}, {13, 0}, focus}},
+      {3, {{0, -37, 0, -2, 52, -6}, {-6, 16, claw}, at(13, -61, claw), {-13, 0, 0, 0.2}, {12, 0}}},
       {4, raised},
       {6, raised.swayed(0, 0.6, -1)},
   };
@@ -95,15 +94,9 @@ Action beast_cast() {
 
 Action beast_start() {
   const std::vector<Key> keys = {
-      {0, {{-1, -38, -5, -8, 55, -14}, {-13, 16, claw}, holding(5, -81, claw), {-13, 0, 0, 0.3}, {12, 0}}},
-      {1,
-       {{-3, -35, -10, -6, 80, -8},
-        holding(-26, -51, claw, -1),
-        {19, -12, blade},
-        {-17, 0, 0, 0.6},
-        {13, -3}}},
-      {2,
-       {{-2, -37, -4, -6, 65, -6}, holding(-19, -66, claw, -1), {22, 0, blade}, {-16, 0, 10, 0.6}, {17, -4}}},
+      {0, {{-1, -38, -5, -8, 55, -14}, {-13, 16, claw}, at(5, -81, claw), {-13, 0, 0, 0.3}, {12, 0}}},
+      {1, {{-3, -35, -10, -6, 80, -8}, at(-26, -51, claw, -1), {19, -12, blade}, {-17, 0, 0, 0.6}, {13, -3}}},
+      {2, {{-2, -37, -4, -6, 65, -6}, at(-19, -66, claw, -1), {22, 0, blade}, {-16, 0, 10, 0.6}, {17, -4}}},
       {3, kCommanding.swayed(1, 1, 3)},
       {4, kCommanding},
   };

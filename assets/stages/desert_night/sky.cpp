@@ -56,8 +56,8 @@ void paint_far_dunes(Canvas& canvas) {
 void paint_veil(Canvas& canvas) {
   const auto thickness_at = [](Point at) {
     const double from_middle =
-        std::hypot((at.x - kMoon.x) / 94, (at.y - kMoon.y - 22 - (at.x - kMoon.x) * 0.05) / 20);
-    return 0.62 - from_middle +
+        std::hypot((at.x - kMoon.x) / 94, (at.y - kMoon.y - 27 - (at.x - kMoon.x) * 0.05) / 20);
+    return 0.5 - from_middle +
            0.75 * fractal_noise(at.x / 46, at.y / 7.5, 15, 4) * smoothstep(1, 0.6, from_middle);
   };
   shade(canvas, [&](Point at) {
@@ -90,7 +90,7 @@ void paint_moon(Canvas& canvas) {
     shade(canvas, [&](Point at) {
       const Point on_disc = (at - kMoon) * (1 / kMoonRadius);
       if (length(on_disc) > 1.1) return kMoonlight;
-      return ground(moon_face_brightness(on_disc.y, -on_disc.x) - 0.04 + 0.12 * std::pow(length(on_disc), 8));
+      return ground(moon_brightness(on_disc) - 0.07 + 0.12 * std::pow(length(on_disc), 8));
     });
   }
 

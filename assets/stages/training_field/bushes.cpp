@@ -66,9 +66,9 @@ void paint_cane(Canvas& canvas, Random& random, Point foot, Point tip, double to
 
 void paint_lantern_bush(Canvas& canvas) {
   Random random(61);
-  paint_bush(canvas, random, {286, 462}, {24, 13});
-  paint_bush(canvas, random, {318, 464}, {14, 7});
-  paint_stone_lantern(canvas, random, {352, 466});
+  paint_bush(canvas, random, {284, 461}, {24, 13});
+  paint_bush(canvas, random, {330, 463}, {14, 7});
+  paint_stone_lantern(canvas, random, {308, 467});
 }
 
 void paint_flowering_bush(Canvas& canvas) {

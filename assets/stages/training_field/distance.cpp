@@ -14,8 +14,9 @@ constexpr Color kForestAir = rgb(0x7fb0c0);
 constexpr Ramp kCloud{0x9ab6dc, 0xb0c4e4, 0xd6dcec, 0xfbf3e8, 0xfffdf4};
 
 double peak_height(double x, double depth) {
+  const Point swayed{x + 16 * std::sin((depth - 90) / 19) * smoothstep(90, 50, depth), depth};
   const auto cone = [&](Point centre, double radius, double height) {
-    return height * std::pow(std::max(0.0, 1 - length(Point{x, depth} - centre) / radius), 1.25);
+    return height * std::pow(std::max(0.0, 1 - length(swayed - centre) / radius), 1.25);
   };
   const double mass =
       std::max({cone({478, 90}, 180, 156), cone({572, 100}, 130, 108), cone({392, 70}, 115, 72)});

@@ -113,6 +113,8 @@ void paint_practice_frame(Canvas& canvas) {
   paint_roof(canvas, random);
   paint_staff_rack(canvas, random, 434);
   paint_dummy(canvas, random, 586);
+  // Paler than the fighters, whose heads pass in front of it.
+  tint(canvas, Ink::vertical(kBeam, kFoot + 8, faded(kAir, 0.12), faded(kGrass(0.75), 0.34)));
 }
 
 }  // namespace bake::training_field

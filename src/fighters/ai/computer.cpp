@@ -22,7 +22,8 @@ void Computer::give_commands(Fighter& fighter) {
 
 void Computer::think(Fighter& fighter) {
   const Arena& arena = fighter.team.arena;
-  if (arena.setup.obj_var_game_type == GameType::vs_battle && arena.match.fight_is_on()) decide(mind, fighter);
+  if (arena.setup.obj_var_game_type == GameType::vs_battle && arena.match.fight_is_on())
+    decide(mind, fighter);
 }
 
 void Computer::command_movement(Fighter& fighter) const {

@@ -30,14 +30,30 @@ class Deliberation {
 
   void run() {
     switch (mind_.cha_var_state) {
-      case Plan::idle: idle(); break;
-      case Plan::chase: chase(); break;
-      case Plan::jump: jump(); break;
-      case Plan::block: block(); break;
-      case Plan::chakra_charge: chakra_charge(); break;
-      case Plan::jutsu_stance: jutsu_stance(); break;
-      case Plan::attack: attack(); break;
-      case Plan::air_attack: air_attack(); break;
+      case Plan::idle:
+        idle();
+        break;
+      case Plan::chase:
+        chase();
+        break;
+      case Plan::jump:
+        jump();
+        break;
+      case Plan::block:
+        block();
+        break;
+      case Plan::chakra_charge:
+        chakra_charge();
+        break;
+      case Plan::jutsu_stance:
+        jutsu_stance();
+        break;
+      case Plan::attack:
+        attack();
+        break;
+      case Plan::air_attack:
+        air_attack();
+        break;
     }
     if (self_.down()) go(Plan::idle);
   }

@@ -29,9 +29,9 @@ enum class Request : std::uint8_t {
 enum class Plan : std::uint8_t { idle, chase, jump, block, chakra_charge, jutsu_stance, attack, air_attack };
 
 constexpr std::string_view to_string(Plan plan) {
-  return std::array{"cha_ai_state_idle", "cha_ai_state_chase", "cha_ai_state_jump", "cha_ai_state_block",
-                    "cha_ai_state_chakra_charge", "cha_ai_state_jutsu_stance", "cha_ai_state_attack",
-                    "cha_ai_state_air_attack"}[static_cast<std::size_t>(plan)];
+  return std::array{"cha_ai_state_idle",   "cha_ai_state_chase",         "cha_ai_state_jump",
+                    "cha_ai_state_block",  "cha_ai_state_chakra_charge", "cha_ai_state_jutsu_stance",
+                    "cha_ai_state_attack", "cha_ai_state_air_attack"}[static_cast<std::size_t>(plan)];
 }
 
 struct Mind {

@@ -5,9 +5,11 @@ namespace {
 
 bool holds(const MoveChoice& rule, const Fighter& fighter) {
   const SideState& meters = fighter.team.state;
-  if (rule.only == MoveChoice::Only::when_hurt && at_least(meters.health.value, meters.health.max)) return false;
+  if (rule.only == MoveChoice::Only::when_hurt && at_least(meters.health.value, meters.health.max))
+    return false;
   if (rule.only == MoveChoice::Only::without_clones && fighter.team.clones.exists()) return false;
-  return at_most(fighter.cha_var_distance_to_enemy_x, rule.max_gap) && at_least(meters.chakra.value, rule.min_chakra);
+  return at_most(fighter.cha_var_distance_to_enemy_x, rule.max_gap) &&
+         at_least(meters.chakra.value, rule.min_chakra);
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ void dash_back(Fighter& fighter) {
 }
 
 void dash_forward(Fighter& fighter) {
-  dash(fighter, fighter.cha_attr_forward_dash_time, forward_dash, fighter.cha_attr_forward_dash_x_speed_acceleration);
+  dash(fighter, fighter.cha_attr_forward_dash_time, forward_dash,
+       fighter.cha_attr_forward_dash_x_speed_acceleration);
 }
 
 template <Action kHit>
@@ -166,7 +167,8 @@ void carry_out(Fighter& fighter, const ActionBlock& row) {
   if (row.in_posture) row.in_posture(fighter);
 }
 
-// Only in a step in which the action's block does not run: a dash that rewound as it ended would strike twice.
+// Only in a step in which the action's block does not run: a dash that rewound as it ended would strike
+// twice.
 void tend_timers_of_idle_blocks(Fighter& fighter) {
   const auto unused = [&](Action action, State state) {
     return !fighter.cha_act.has(action) && !fighter.cha_state.has(state);

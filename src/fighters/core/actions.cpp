@@ -11,10 +11,34 @@ constexpr std::array<std::string_view, kPhaseCount> kPhaseNames{
     "cast", "stance", "run", "attack_start", "attack_loop", "attack_finish", "throw", "attack"};
 
 constexpr auto kPlainNames = std::to_array<std::string_view>({
-    "blinkor_no_jutsu", "idle", "run_left", "run_right", "jump", "jump_idle", "block", "mirrow_no_jutsu",
-    "chakra_charge", "back_dash", "forward_dash", "jutsu_stance", "take_damage", "take_backstab_damage",
-    "take_air_damage", "knock_back", "fall_down", "knock_down", "stand_up", "attack_combo_1", "attack_combo_2",
-    "attack_combo_3", "attack_combo_4", "attack_combo_5", "attack_combo_6", "air_attack_combo_1", "victory", "run",
+    "blinkor_no_jutsu",
+    "idle",
+    "run_left",
+    "run_right",
+    "jump",
+    "jump_idle",
+    "block",
+    "mirrow_no_jutsu",
+    "chakra_charge",
+    "back_dash",
+    "forward_dash",
+    "jutsu_stance",
+    "take_damage",
+    "take_backstab_damage",
+    "take_air_damage",
+    "knock_back",
+    "fall_down",
+    "knock_down",
+    "stand_up",
+    "attack_combo_1",
+    "attack_combo_2",
+    "attack_combo_3",
+    "attack_combo_4",
+    "attack_combo_5",
+    "attack_combo_6",
+    "air_attack_combo_1",
+    "victory",
+    "run",
 });
 
 static_assert(kPlainNames.size() == static_cast<std::size_t>(Action::first_special));

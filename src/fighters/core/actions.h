@@ -9,7 +9,16 @@
 namespace korvath {
 
 // The phases of a special move, in their order. `attack` is the only phase of some move objects.
-enum class Phase : std::uint8_t { cast, stance, run, attack_start, attack_loop, attack_finish, throwing, attack };
+enum class Phase : std::uint8_t {
+  cast,
+  stance,
+  run,
+  attack_start,
+  attack_loop,
+  attack_finish,
+  throwing,
+  attack
+};
 
 inline constexpr int kPhaseCount = 8;
 inline constexpr int kSpecialMoveCount = 4;

@@ -9,7 +9,8 @@ Team::Team(Arena& in, Side on)
 
 const Sprite& Arena::art(std::string_view name, int last_frame) const {
   const Sprite& sprite = catalogue.sprite(name);
-  if (std::ssize(sprite.frames) <= last_frame) throw DataError(fmt::format("{} has no frame {}", name, last_frame));
+  if (std::ssize(sprite.frames) <= last_frame)
+    throw DataError(fmt::format("{} has no frame {}", name, last_frame));
   return sprite;
 }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr EffectType kChakraParticle{"sfx_chakra_charge_particles", "spr_sfx_chakra_charge_particles", 3};
 constexpr EffectType kChakraSpark{"sfx_chakra_charge_sparks", "spr_sfx_chakra_charge_sparks", 2};
 
-constexpr Window kUnderWay = from_position(2);
+constexpr FrameWindow kUnderWay = from_position(2);
 constexpr Vec2 kHeart{0, -46};
 constexpr int kParticlesPerStep = 3;
 constexpr double kSpread = 64;
@@ -41,7 +41,8 @@ struct Focus {
   States broken_by;
 };
 
-constexpr Focus kCharge{Action::chakra_charge, State::chakra_charge, {State::jutsu_stance, State::dash, State::block}};
+constexpr Focus kCharge{
+    Action::chakra_charge, State::chakra_charge, {State::jutsu_stance, State::dash, State::block}};
 constexpr Focus kStance{Action::jutsu_stance, State::jutsu_stance, {State::chakra_charge, State::dash}};
 
 struct AuraType {
@@ -53,9 +54,17 @@ struct AuraType {
 };
 
 constexpr AuraType kAuras[] = {
-    {{"sfx_chakra_charge_back", "spr_sfx_chakra_charge_back", 9, depths::kBehindFighters}, kCharge, {0, -34}, 0.8, shed_chakra},
+    {{"sfx_chakra_charge_back", "spr_sfx_chakra_charge_back", 9, depths::kBehindFighters},
+     kCharge,
+     {0, -34},
+     0.8,
+     shed_chakra},
     {{"sfx_chakra_charge_front", "spr_sfx_chakra_charge_front", 9}, kCharge, {0, -14}, 0.6},
-    {{"sfx_jutsu_charge_back", "spr_sfx_jutsu_charge_back", 9, depths::kBehindFighters}, kStance, {-4, 0}, 0.8, shed_sparks},
+    {{"sfx_jutsu_charge_back", "spr_sfx_jutsu_charge_back", 9, depths::kBehindFighters},
+     kStance,
+     {-4, 0},
+     0.8,
+     shed_sparks},
     {{"sfx_jutsu_charge_front", "spr_sfx_chakra_charge_front", 9}, kStance, {1, 0}, 0.6},
 };
 

@@ -60,7 +60,9 @@ void Body::move_across(const Bounds& bounds) {
       if (free) cha_attr_x_speed = 0;
       return;
     }
-    if (!free && (overlap(next, *bounds.obstacle) || (bounds.strip && leaves_strip(*bounds.strip, direction)))) return;
+    if (!free &&
+        (overlap(next, *bounds.obstacle) || (bounds.strip && leaves_strip(*bounds.strip, direction))))
+      return;
     here = next;
     position.x += direction;
   }

@@ -11,8 +11,8 @@
 #include "fighters/core/actions.h"
 #include "fighters/core/blow.h"
 #include "fighters/core/depths.h"
+#include "fighters/core/frame_window.h"
 #include "fighters/core/sounds.h"
-#include "fighters/core/window.h"
 
 // The tables that make a character. Offsets count ahead and down from the point between its feet.
 
@@ -79,13 +79,13 @@ enum class Emit : std::uint8_t {
 
 enum class Aim : std::uint8_t {
   ahead,
-  at_target,  // a column at the target's x, however far away
+  at_target,   // a column at the target's x, however far away
   air_attack,  // ahead, but only a target in the air is knocked back
 };
 
 struct HitboxRow {
   Action action;
-  Window window = kAnyFrame;
+  FrameWindow window = kAnyFrame;
   Emit emit = Emit::once;
   Reach reach;
   Damage damage;
@@ -102,12 +102,12 @@ struct HitboxRow {
 // Where a move object stands. Of the rows that hold, the last one counts; if none does, it stays where it is.
 struct Placement {
   Vec2 offset;
-  Window window = kAnyFrame;  // of the fighter's animation
-  bool skips_first_step = false;  // in which the fighter's frame is still that of the phase before
+  FrameWindow window = kAnyFrame;  // of the fighter's animation
+  bool skips_first_step = false;   // in which the fighter's frame is still that of the phase before
   std::optional<int> depth;
 };
 
-constexpr Placement later(Window window, Vec2 offset, std::optional<int> depth = {}) {
+constexpr Placement later(FrameWindow window, Vec2 offset, std::optional<int> depth = {}) {
   return {offset, window, true, depth};
 }
 
@@ -116,8 +116,8 @@ struct PhaseRow {
   int steps;  // counted only on the ground; the last one is also the next phase's first
   std::span<const Placement> placements;
   int depth = depths::kAttacking;
-  Hook on_count = nullptr;   // in the steps that count
-  Hook each_step = nullptr;  // after the count, on the ground or not
+  Hook on_count = nullptr;     // in the steps that count
+  Hook each_step = nullptr;    // after the count, on the ground or not
   bool leaves_ground = false;  // its y speed is left alone, and it counts only while that is 0
 };
 
@@ -162,7 +162,7 @@ struct SoundCue {
   Action action;
   const Sound& sound;
   Cut cut = Cut::nothing;
-  Window window = at_frame(0);
+  FrameWindow window = at_frame(0);
   Repeat repeat = Repeat::once;
   Sides sides = kBothSides;
 };
@@ -170,7 +170,7 @@ struct SoundCue {
 // Raises landing dust if the fighter is on the ground.
 struct LandingCue {
   Action action;
-  Window window = kAnyFrame;
+  FrameWindow window = kAnyFrame;
   Vec2 offset{-38, -16};
   bool heard = true;
 };

@@ -36,7 +36,8 @@ bool next_stage_is_open(const Fighter& fighter) {
 void enter_next_stage(Fighter& fighter) {
   if (finisher_is_next(fighter)) fighter.cha_attr_attack_combo_delay = kDelayAfterFinisher;
   const int reached = fighter.cha_attr_attack_combo++;
-  fighter.cha_act.choose(combo_stage(reached + 1), reached == 0 ? Action::air_attack_combo_1 : combo_stage(reached));
+  fighter.cha_act.choose(combo_stage(reached + 1),
+                         reached == 0 ? Action::air_attack_combo_1 : combo_stage(reached));
   fighter.cha_attr_attack_combo_time = fighter.character.combo[reached].combo_time;
   fighter.cha_attr_attack_time = fighter.character.combo[reached].attack_time;
   fighter.cha_attr_attack_combo_time_delay = kAgeOfNewStage;

@@ -116,7 +116,8 @@ void pay_for_dash(Fighter& fighter) {
 }
 
 void start_dash(Fighter& fighter, int direction) {
-  const Action dash = direction == fighter.cha_var_direction_finding() ? Action::forward_dash : Action::back_dash;
+  const Action dash =
+      direction == fighter.cha_var_direction_finding() ? Action::forward_dash : Action::back_dash;
   fighter.cha_state.choose(State::dash, {State::chakra_charge, State::jutsu_stance});
   fighter.cha_act.choose(dash, (kCommanded - Action::jutsu_stance) | kDashes);
 }

@@ -2,7 +2,8 @@
 
 #include "fighters/core/fighter.h"
 
-// What a controller can tell its fighter to do. Each command tests the gate that the fighter's side has for it.
+// What a controller can tell its fighter to do. Each command tests the gate that the fighter's side has for
+// it.
 namespace korvath::commands {
 
 inline constexpr double kDashCost = 400;

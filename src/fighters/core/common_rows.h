@@ -14,7 +14,8 @@ inline constexpr Reach kPointBlankUneven{{{18, -51}, {-50, -51}}, {32, 20}};
 inline constexpr Reach kAllAround = mirrored({-64, -65}, {128, 64});
 
 // One blow of the ground combo.
-constexpr HitboxRow combo_blow(int stage, int frame, Reach reach, const Sound& hit, Sides heard_after_action = {}) {
+constexpr HitboxRow combo_blow(int stage, int frame, Reach reach, const Sound& hit,
+                               Sides heard_after_action = {}) {
   return {.action = combo_stage(stage),
           .window = at_frame(frame),
           .reach = reach,
@@ -24,18 +25,25 @@ constexpr HitboxRow combo_blow(int stage, int frame, Reach reach, const Sound& h
 }
 
 // A silent hit in every step of a window.
-constexpr HitboxRow flurry(Action action, Window window, Reach reach, Damage damage, Aim aim = Aim::ahead) {
-  return {.action = action, .window = window, .emit = Emit::every_step, .reach = reach, .damage = damage, .aim = aim};
+constexpr HitboxRow flurry(Action action, FrameWindow window, Reach reach, Damage damage,
+                           Aim aim = Aim::ahead) {
+  return {.action = action,
+          .window = window,
+          .emit = Emit::every_step,
+          .reach = reach,
+          .damage = damage,
+          .aim = aim};
 }
 
 // A silent hit in every other step of a window.
-constexpr HitboxRow pulses(Action action, Window window, Reach reach, Damage damage) {
+constexpr HitboxRow pulses(Action action, FrameWindow window, Reach reach, Damage damage) {
   return {.action = action, .window = window, .reach = reach, .damage = damage};
 }
 
 // The hit that ends a technique and sends its victim flying.
-constexpr HitboxRow last_hit(Action action, Window window, Reach reach, Damage damage, KnockBack knock_back,
-                             const Sound& hit = sfx::kSpecialHit1, Aim aim = Aim::ahead) {
+constexpr HitboxRow last_hit(Action action, FrameWindow window, Reach reach, Damage damage,
+                             KnockBack knock_back, const Sound& hit = sfx::kSpecialHit1,
+                             Aim aim = Aim::ahead) {
   return {.action = action,
           .window = window,
           .reach = reach,
@@ -45,7 +53,8 @@ constexpr HitboxRow last_hit(Action action, Window window, Reach reach, Damage d
           .aim = aim};
 }
 
-inline constexpr HitboxRow kFinisherFlurry = flurry(Action::attack_combo_6, frames(5, 8), kPointBlank, ninjutsu(2));
+inline constexpr HitboxRow kFinisherFlurry =
+    flurry(Action::attack_combo_6, frames(5, 8), kPointBlank, ninjutsu(2));
 
 // It comes after the stage's action has ended.
 constexpr HitboxRow finisher_last_hit(Reach reach) {
@@ -55,7 +64,8 @@ constexpr HitboxRow finisher_last_hit(Reach reach) {
 }
 
 constexpr HitboxRow air_blow(int frame, Reach reach, const Sound& hit) {
-  return last_hit(Action::air_attack_combo_1, at_frame(frame), reach, taijutsu(20), {16, 8}, hit, Aim::air_attack);
+  return last_hit(Action::air_attack_combo_1, at_frame(frame), reach, taijutsu(20), {16, 8}, hit,
+                  Aim::air_attack);
 }
 
 template <class Row>

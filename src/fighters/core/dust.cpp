@@ -6,10 +6,14 @@
 namespace korvath {
 namespace {
 
-constexpr EffectType kRunDust{"sfx_ground_dust_run_effect", "spr_sfx_ground_dust_run_effect", 5, depths::kBehindFighters};
-constexpr EffectType kCloneRunDust{"ai_sfx_ground_dust_run_effect", kRunDust.sprite, 5, depths::kBehindFighters};
-constexpr EffectType kJumpDust{"sfx_ground_dust_jump_effect", "spr_sfx_ground_dust_jump_effect", 3, depths::kBehindFighters};
-constexpr EffectType kKnockDownDust{"sfx_ground_dust_knock_down_effect", "spr_sfx_ground_dust_knock_down_effect", 5, depths::kBehindFighters};
+constexpr EffectType kRunDust{"sfx_ground_dust_run_effect", "spr_sfx_ground_dust_run_effect", 5,
+                              depths::kBehindFighters};
+constexpr EffectType kCloneRunDust{"ai_sfx_ground_dust_run_effect", kRunDust.sprite, 5,
+                                   depths::kBehindFighters};
+constexpr EffectType kJumpDust{"sfx_ground_dust_jump_effect", "spr_sfx_ground_dust_jump_effect", 3,
+                               depths::kBehindFighters};
+constexpr EffectType kKnockDownDust{"sfx_ground_dust_knock_down_effect",
+                                    "spr_sfx_ground_dust_knock_down_effect", 5, depths::kBehindFighters};
 
 constexpr int kPuffsPerBatch = 8;
 constexpr double kPuffDrag = 0.1;

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
-
 namespace korvath {
 
 Effect::Effect(Team& team, const EffectType& type, Vec2 at)
-    : Instance(at, type.depth), team_(team), sprite_(&team.arena.art(type.sprite, type.last_frame)), type_(type) {}
+    : Instance(at, type.depth),
+      team_(team),
+      sprite_(&team.arena.art(type.sprite, type.last_frame)),
+      type_(type) {}
 
 std::string Effect::object_name() const {
   return fmt::format("obj_{}_pa_{}", to_string(team_.side), type_.name);

@@ -6,7 +6,7 @@
 #include "core/animation.h"
 #include "fighters/core/arena.h"
 #include "fighters/core/depths.h"
-#include "fighters/core/window.h"
+#include "fighters/core/frame_window.h"
 
 // Effects are for the eye: they deal no damage, and hold still while their side is frozen.
 
@@ -56,7 +56,7 @@ class AnimatedEffect : public Effect {
   virtual void act() {}
 
   bool held() const { return team_.animation_held(); }
-  bool shows(const Window& window) const { return animation_.name && window.holds(frame_); }
+  bool shows(const FrameWindow& window) const { return animation_.name && window.holds(frame_); }
   // Goes over to the pictures of another type.
   void play(const EffectType& type);
 

@@ -21,7 +21,9 @@ constexpr EffectType kAfterImage{"sfx_mirrow_no_jutsu", "spr_sfx_mirrow_no_jutsu
 
 class AfterImage final : public Effect {
  public:
-  AfterImage(Team& team, Vec2 at, const SpriteStyle& style) : Effect(team, kAfterImage, at) { style_ = style; }
+  AfterImage(Team& team, Vec2 at, const SpriteStyle& style) : Effect(team, kAfterImage, at) {
+    style_ = style;
+  }
 
   void step() override {
     if (!team_.motion_held() && fade(kAfterImageFade)) destroy();
@@ -38,7 +40,9 @@ class Log final : public Instance {
     team.sounds.play(kLogSmoke.sound);
   }
 
-  std::string object_name() const override { return fmt::format("obj_{}_pa_mirrow_no_jutsu", to_string(team_.side)); }
+  std::string object_name() const override {
+    return fmt::format("obj_{}_pa_mirrow_no_jutsu", to_string(team_.side));
+  }
 
   void step() override {
     level::drop(position, sprite_.mask, obj_attr_y_speed_, team_.motion_held());

@@ -21,7 +21,8 @@ Fighter::Fighter(Team& of, Vec2 at, const Character& as, std::unique_ptr<Control
 
   team.fighter = this;
   if (team.side == Side::enemy && arena.setup.is_mirror_match()) {
-    team.costume = scr_palette_swap_set(arena.catalogue.sprite(character.obj_var_palette_sprite), kSecondCostume);
+    team.costume =
+        scr_palette_swap_set(arena.catalogue.sprite(character.obj_var_palette_sprite), kSecondCostume);
   }
 }
 

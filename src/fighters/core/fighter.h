@@ -29,7 +29,9 @@ struct Fighter : Body, Attributes {
   const Pose& pose(Action action) const { return poses_[static_cast<std::size_t>(action)]; }
   void play(Action action) { animation.play(action, pose(action).frames); }
   bool shows(Actions any_of) const { return animation.name && any_of.has(*animation.name); }
-  bool shows(Action action, const Window& window) const { return shows(action) && window.holds(frame()); }
+  bool shows(Action action, const FrameWindow& window) const {
+    return shows(action) && window.holds(frame());
+  }
 
   int& phase_time(Phase phase) { return cha_attr_special_move_time[static_cast<std::size_t>(phase)]; }
   void set_knock_back(const std::optional<KnockBack>& knock_back);
@@ -45,10 +47,10 @@ struct Fighter : Body, Attributes {
   double cha_var_distance_to_enemy_x = 0;  // less the fighter's own width
   double cha_var_distance_to_enemy_y = 0;
 
-  bool cha_var_cancel_damage = false;        // no hitbox of its side hits
-  bool cha_var_cancel_special_move = false;  // the move was called off, and finishes without effect
-  bool cha_var_spawn = false;                // this cast has called its clones
-  bool cha_var_sound = false;                // this jump has been heard
+  bool cha_var_cancel_damage = false;         // no hitbox of its side hits
+  bool cha_var_cancel_special_move = false;   // the move was called off, and finishes without effect
+  bool cha_var_spawn = false;                 // this cast has called its clones
+  bool cha_var_sound = false;                 // this jump has been heard
   bool cha_attr_forward_dash_hitbox = false;  // this dash has struck
 
   int cha_attr_x_speed_acceleration = 0;  // the speed that a run has built up

@@ -65,7 +65,8 @@ class Hitbox final : public Instance {
 
   void choose_reaction() {
     const double ahead = (attacker().position.x - victim_.position.x) * victim_.cha_var_direction_finding();
-    const bool open = victim_.grounded() && victim_.cha_attr_y_speed == 0 && !victim_.cha_state.has(State::block);
+    const bool open =
+        victim_.grounded() && victim_.cha_attr_y_speed == 0 && !victim_.cha_state.has(State::block);
     if (equals(ahead, 0) || (!open && !victim_.airborne())) return;
     const Action from_the_front = open ? Action::take_damage : Action::take_air_damage;
     victim_.cha_act.choose(ahead > 0 ? from_the_front : Action::take_backstab_damage, kHits);

@@ -32,7 +32,8 @@ void scatter_hit_sparks(Team& team, Vec2 position) {
 
 void flash_block(Fighter& blocker) {
   Team& team = blocker.team;
-  if (!find_effect(team, kBlockFlash)) team.counted_effects.add(team.create<BlockFlash>(blocker.ahead({6, -72})));
+  if (!find_effect(team, kBlockFlash))
+    team.counted_effects.add(team.create<BlockFlash>(blocker.ahead({6, -72})));
 }
 
 }  // namespace korvath

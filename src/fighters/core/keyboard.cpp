@@ -10,7 +10,8 @@ constexpr int kAgeOfNewLetter = 25;
 constexpr int kAgeThatForgets = 60;
 constexpr std::size_t kMostLetters = 8;  // longer than any move's, so that mashing cannot grow it for ever
 
-constexpr std::pair<Key, char> kLetters[] = {{Key::left, 'a'}, {Key::right, 'd'}, {Key::up, 'w'}, {Key::down, 's'}};
+constexpr std::pair<Key, char> kLetters[] = {
+    {Key::left, 'a'}, {Key::right, 'd'}, {Key::up, 'w'}, {Key::down, 's'}};
 
 // The same for every character: away twice; down, away twice; down twice, away; toward twice.
 constexpr std::array<ByFacing<std::string_view>, kSpecialMoveCount> kInputs{

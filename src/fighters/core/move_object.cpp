@@ -25,7 +25,8 @@ MoveObject::MoveObject(Team& team, const MoveObjectType& type, Vec2 at)
 ByFacing<const Sprite*> MoveObject::load_sprites(std::string_view part, int last_frame) const {
   const auto find = [&](Facing facing) {
     fmt::memory_buffer name;
-    fmt::format_to(fmt::appender(name), "spr_{}_default_{}_{}_{}", team_.fighter->character.name, type_.name, part, to_string(facing));
+    fmt::format_to(fmt::appender(name), "spr_{}_default_{}_{}_{}", team_.fighter->character.name, type_.name,
+                   part, to_string(facing));
     return &team_.arena.art({name.data(), name.size()}, last_frame);
   };
   return {find(Facing::left), find(Facing::right)};
@@ -75,14 +76,15 @@ void MoveObject::show_phase() {
   }
 }
 
-bool MoveObject::shows(Flags<Phase> phases, const Window& window) const {
+bool MoveObject::shows(Flags<Phase> phases, const FrameWindow& window) const {
   return animation_.name && phases.has(*animation_.name) && !animation_.about_to_restart() &&
          window.holds(animation_.position());
 }
 
 void MoveObject::scatter(const Shower& shower) {
   if (team_.motion_held() || !shows(shower.phases, shower.window)) return;
-  for (int i = 0; i < shower.count; ++i) shower.make(team_, point_around(team_, position + shower.centre, shower.radii));
+  for (int i = 0; i < shower.count; ++i)
+    shower.make(team_, point_around(team_, position + shower.centre, shower.radii));
 }
 
 bool MoveObject::is_cut_off() const {
@@ -98,7 +100,8 @@ void MoveObject::vanish() {
 void MoveObject::draw_glowing(DrawList& list, const Sprite& sprite) const {
   const Vec2 scale{x_scale_, 1};
   list.sprite(sprite, animation_.position(), position, {.scale = scale, .alpha = type_.glow.plain_alpha});
-  list.sprite(sprite, animation_.position(), position, {.scale = scale, .alpha = type_.glow.added_alpha, .blend = Blend::additive});
+  list.sprite(sprite, animation_.position(), position,
+              {.scale = scale, .alpha = type_.glow.added_alpha, .blend = Blend::additive});
 }
 
 MoveObject* find_move_object(const Team& team, const MoveObjectType& type) {

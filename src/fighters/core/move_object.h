@@ -21,7 +21,7 @@ struct MoveObjectCue {
   SoundBinding sound;
   Cut cut = Cut::nothing;
   Repeat repeat = Repeat::once;
-  Window window = at_frame(0);
+  FrameWindow window = at_frame(0);
 };
 
 // Particles that a move object scatters in each step of a window.
@@ -29,7 +29,7 @@ struct Shower {
   void (*make)(Team& team, Vec2 position) = nullptr;
   int count = 0;
   Flags<Phase> phases;
-  Window window;
+  FrameWindow window;
   Vec2 centre;
   Vec2 radii;
 };
@@ -51,8 +51,8 @@ struct MoveObjectType {
   MoveObject& (*make)(Team&, const MoveObjectType&, Vec2) = nullptr;
 };
 
-// The visible body of a technique. It is a puppet: its fighter says where it stands and in which phase, and it
-// animates, sounds and ends by itself. A side has at most one of each type.
+// The visible body of a technique. It is a puppet: its fighter says where it stands and in which phase, and
+// it animates, sounds and ends by itself. A side has at most one of each type.
 class MoveObject : public Instance {
  public:
   MoveObject(Team& team, const MoveObjectType& type, Vec2 at);
@@ -77,7 +77,7 @@ class MoveObject : public Instance {
 
   void show_phase();
   // False in the step in which the phase changes, for the frame is then still that of the old one.
-  bool shows(Flags<Phase> phases, const Window& window) const;
+  bool shows(Flags<Phase> phases, const FrameWindow& window) const;
   bool in(Phase phase) const { return phase_ == phase; }
   void scatter(const Shower& shower);
   void draw_glowing(DrawList& list, const Sprite& sprite) const;

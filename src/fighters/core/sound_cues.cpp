@@ -6,22 +6,24 @@ namespace korvath {
 namespace {
 
 constexpr SoundBinding kCommonSounds[] = {
-    {sfx::kEntrance, 0}, {sfx::kStep, 1}, {sfx::kJump, 2}, {sfx::kJumpLanding, 3}, {sfx::kChakraCharge, 4},
-    {sfx::kJutsuStance, 5}, {sfx::kBackDash, 6}, {sfx::kForwardDash, 7}, {sfx::kKnockDown, 8}, {sfx::kThrow, 9},
-    {sfx::kHandSeal, 10}, {sfx::kSwing1, 11}, {sfx::kSwing2, 12}, {sfx::kSwing3, 13}, {sfx::kSwing4, 14},
-    {sfx::kHit1, 15}, {sfx::kHit5, 19}, {sfx::kHit6, 55}, {sfx::kSpecialHit1, 55}, {sfx::kSpecialHit2, 56},
+    {sfx::kEntrance, 0},     {sfx::kStep, 1},        {sfx::kJump, 2},         {sfx::kJumpLanding, 3},
+    {sfx::kChakraCharge, 4}, {sfx::kJutsuStance, 5}, {sfx::kBackDash, 6},     {sfx::kForwardDash, 7},
+    {sfx::kKnockDown, 8},    {sfx::kThrow, 9},       {sfx::kHandSeal, 10},    {sfx::kSwing1, 11},
+    {sfx::kSwing2, 12},      {sfx::kSwing3, 13},     {sfx::kSwing4, 14},      {sfx::kHit1, 15},
+    {sfx::kHit5, 19},        {sfx::kHit6, 55},       {sfx::kSpecialHit1, 55}, {sfx::kSpecialHit2, 56},
 };
 
 constexpr const Sound* kEverydayVoices[] = {
-    &voice::kJump1, &voice::kJump2, &voice::kChakraCharge, &voice::kHurt1, &voice::kHurt2, &voice::kHurt3, &voice::kHurt4,
-    &voice::kKnockBack1, &voice::kKnockBack2, &voice::kCombo1, &voice::kCombo2, &voice::kCombo3, &voice::kCombo4,
+    &voice::kJump1,  &voice::kJump2,  &voice::kChakraCharge, &voice::kHurt1,      &voice::kHurt2,
+    &voice::kHurt3,  &voice::kHurt4,  &voice::kKnockBack1,   &voice::kKnockBack2, &voice::kCombo1,
+    &voice::kCombo2, &voice::kCombo3, &voice::kCombo4,
 };
 
 constexpr const Sound* kJumpVoices[] = {&voice::kJump1, &voice::kJump2};
 constexpr const Sound* kHurtVoices[] = {&voice::kHurt1, &voice::kHurt2, &voice::kHurt3, &voice::kHurt4};
 constexpr const Sound* kKnockBackVoices[] = {&voice::kKnockBack1, &voice::kKnockBack2};
 
-constexpr Window kOpening = from_frame(0).up_to(2);
+constexpr FrameWindow kOpening = from_frame(0).up_to(2);
 constexpr Actions kFlying{Action::knock_back, Action::fall_down};
 constexpr int kFreshHitStun = 30;
 
@@ -39,7 +41,7 @@ class Cues {
   }
 
  private:
-  bool does(Action action, const Window& window) const {
+  bool does(Action action, const FrameWindow& window) const {
     return fighter_.shows(action, window) && fighter_.cha_act.has(action);
   }
 
@@ -52,7 +54,8 @@ class Cues {
     if (fighter_.grounded() && fighter_.shows(kRunning)) sounds_.start(sfx::kStep);
     jump();
     for (const LandingCue& cue : fighter_.character.landing_cues) {
-      if (cue.heard && fighter_.grounded() && fighter_.shows(cue.action, cue.window)) sounds_.start(sfx::kJumpLanding);
+      if (cue.heard && fighter_.grounded() && fighter_.shows(cue.action, cue.window))
+        sounds_.start(sfx::kJumpLanding);
     }
   }
 
@@ -84,7 +87,8 @@ class Cues {
   void pain() {
     const int stun = fighter_.cha_attr_take_damage_time;
     const bool drowned_out = fighter_.cha_var_enemy().cha_state.has(State::special_move);
-    if (stun >= kFreshHitStun && fighter_.shows(kHits) && !fighter_.cha_act.has(Action::block) && !drowned_out) {
+    if (stun >= kFreshHitStun && fighter_.shows(kHits) && !fighter_.cha_act.has(Action::block) &&
+        !drowned_out) {
       say_one_of(kHurtVoices);
     }
     if (stun == 0 && fighter_.shows(kFlying) && fighter_.cha_act.any(kFlying)) {
@@ -92,7 +96,8 @@ class Cues {
       say_one_of(kKnockBackVoices);
     }
     if (fighter_.shows(Action::knock_down, at_frame(1))) sounds_.start(sfx::kKnockDown);
-    if (fighter_.cha_act.any(kHits | kFlying) && sounds_.any_playing(fighter_.character.voices_cut_by_a_hit)) {
+    if (fighter_.cha_act.any(kHits | kFlying) &&
+        sounds_.any_playing(fighter_.character.voices_cut_by_a_hit)) {
       sounds_.stop(SoundRole::special_move_voice);
     }
   }

@@ -45,7 +45,8 @@ class PhaseStep {
     fighter_.cha_attr_x_speed = 0;
     // In the air it has to come down first, or the phase would never count.
     if (!fighter_.airborne() && !row_.leaves_ground) fighter_.cha_attr_y_speed = 0;
-    if (Flags<Phase>::between(Phase::run, Phase::attack_finish).has(row_.phase)) fighter_.cha_var_spawn = false;
+    if (Flags<Phase>::between(Phase::run, Phase::attack_finish).has(row_.phase))
+      fighter_.cha_var_spawn = false;
   }
 
   void count() {
@@ -62,7 +63,8 @@ class PhaseStep {
       time_ = 0;
       return;
     }
-    fighter_.cha_attr_x_speed = fighter_.cha_attr_special_move_x_speed_acceleration * fighter_.cha_var_direction_finding();
+    fighter_.cha_attr_x_speed =
+        fighter_.cha_attr_special_move_x_speed_acceleration * fighter_.cha_var_direction_finding();
   }
 
   bool loop_breaks() const {
@@ -73,8 +75,8 @@ class PhaseStep {
   void end() {
     fighter_.cha_act.clear(action());
     // A stance prolongs the freeze of the cast before it.
-    const bool ends_freeze =
-        row_.phase == Phase::stance || (row_.phase == Phase::cast && (is_last() || following() != Phase::stance));
+    const bool ends_freeze = row_.phase == Phase::stance ||
+                             (row_.phase == Phase::cast && (is_last() || following() != Phase::stance));
     if (ends_freeze) release_opponent(fighter_);
 
     if (is_last()) {
@@ -131,7 +133,8 @@ class PhaseStep {
 void try_special_move(Fighter& fighter, int move) {
   Meter& chakra = fighter.team.state.chakra;
   const double cost = kChakraCosts[move - 1];
-  if (!commands::passes(fighter, fighter.team.rules.gates.special_move) || is_below(chakra.value, cost)) return;
+  if (!commands::passes(fighter, fighter.team.rules.gates.special_move) || is_below(chakra.value, cost))
+    return;
 
   const std::span<const PhaseRow> phases = fighter.character.special_moves[move - 1].phases;
   for (const PhaseRow& row : phases) fighter.phase_time(row.phase) = row.steps;

@@ -4,7 +4,8 @@
 
 namespace korvath {
 
-// Pays for a move, which then begins with the next step. Does nothing if the fighter is busy or lacks the chakra.
+// Pays for a move, which then begins with the next step. Does nothing if the fighter is busy or lacks the
+// chakra.
 void try_special_move(Fighter& fighter, int move);
 
 // Runs the phase that is on. One that ends hands over to the next within the same step.

@@ -28,7 +28,8 @@ Blow blow_of(const Fighter& fighter, const HitboxRow& row) {
   Blow blow{.box = row.reach.from(anchor, fighter.cha_var_direction),
             .damage = row.damage.factor * fighter.*row.damage.skill};
   if (row.knock_back) blow.knock_back = row.knock_back->toward(fighter.cha_var_direction);
-  if (fighter.cha_act.has(row.action) || row.heard_after_action[fighter.team.side]) blow.hit_sound = row.hit_sound;
+  if (fighter.cha_act.has(row.action) || row.heard_after_action[fighter.team.side])
+    blow.hit_sound = row.hit_sound;
 
   if (row.aim == Aim::air_attack && !target.airborne()) {
     blow.knock_back.reset();

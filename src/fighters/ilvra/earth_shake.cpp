@@ -17,7 +17,8 @@ constexpr int kDebrisPerStep = 6;
 
 // The palette has a row for each stage.
 PaletteSwap ground_colors(const Arena& arena) {
-  return scr_palette_swap_set(arena.catalogue.sprite("spr_stage_palette"), static_cast<int>(arena.setup.obj_var_stage));
+  return scr_palette_swap_set(arena.catalogue.sprite("spr_stage_palette"),
+                              static_cast<int>(arena.setup.obj_var_stage));
 }
 
 // A stone that hops away, settles, falls to the floor and fades.

@@ -57,7 +57,8 @@ constexpr Reach kHammer = mirrored({12, -56}, {40, 56});
 constexpr Reach kHammerUneven{{{12, -56}, {-53, -51}}, {40, 56}};
 
 constexpr HitboxRow slam(Reach reach) {
-  return last_hit(special(3, attack_finish), early_in_frame(4), reach, ninjutsu(100), {2, 16}, sfx::kSpecialHit2);
+  return last_hit(special(3, attack_finish), early_in_frame(4), reach, ninjutsu(100), {2, 16},
+                  sfx::kSpecialHit2);
 }
 
 constexpr HitboxRow kHitboxes[] = {
@@ -87,12 +88,9 @@ constexpr HitboxRow kHitboxes[] = {
 };
 
 constexpr MoveChoice kMoveChoices[] = {
-    {52, 1500, "2"},
-    {416, 2500, "134", MoveChoice::Only::when_hurt},
-    {416, 2500, "13"},
-    {416, 1000, "14", MoveChoice::Only::when_hurt},
-    {416, 1000, "1"},
-    {MoveChoice::kAnyGap, 1000, "4", MoveChoice::Only::when_hurt},
+    {52, 1500, "2"},   {416, 2500, "134", MoveChoice::Only::when_hurt},
+    {416, 2500, "13"}, {416, 1000, "14", MoveChoice::Only::when_hurt},
+    {416, 1000, "1"},  {MoveChoice::kAnyGap, 1000, "4", MoveChoice::Only::when_hurt},
 };
 
 constexpr Sound kRisingStrike{"sfx_*_special_move_vollen_brakka_1", SoundRole::special_move_sfx};
@@ -104,9 +102,9 @@ constexpr Sound kSlamCall{"voice_*_special_move_vollen_brakka_2", SoundRole::spe
 constexpr const Sound* kCalls[] = {&kBrakkaCall, &kVollenCall, &kSlamCall};
 
 constexpr SoundBinding kSounds[] = {
-    {sfx::kHit2, 16}, {sfx::kHit3, 17}, {sfx::kHit4, 18}, {kRisingStrike, 49, 51}, {kLift, 50, 52},
-    {voice::kCombo5, 136}, {voice::kCombo6, 143, 146}, {kBrakkaCall, 137, 138}, {kVollenCall, 139, 141},
-    {kSlamCall, 140, 142}, {voice::kVictory, 147},
+    {sfx::kHit2, 16},        {sfx::kHit3, 17},      {sfx::kHit4, 18},           {kRisingStrike, 49, 51},
+    {kLift, 50, 52},         {voice::kCombo5, 136}, {voice::kCombo6, 143, 146}, {kBrakkaCall, 137, 138},
+    {kVollenCall, 139, 141}, {kSlamCall, 140, 142}, {voice::kVictory, 147},
 };
 
 constexpr SoundCue kSoundCues[] = {

@@ -10,18 +10,13 @@ using enum Phase;
 constexpr MoveObjectPhase kFinisherPhases[] = {{attack, play_once(10)}};
 
 constexpr MoveObjectPhase kBrakkaPhases[] = {
-    {cast, play_once(10)},
-    {run, looping(5)},
-    {attack_start, play_once(5)},
-    {attack_loop, looping(1)},
+    {cast, play_once(10)},         {run, looping(5)}, {attack_start, play_once(5)}, {attack_loop, looping(1)},
     {attack_finish, play_once(1)},
 };
 
 constexpr MoveObjectPhase kVollenPhases[] = {
-    {cast, play_once(10)},
-    {run, looping(5)},
-    {attack_start, play_once(6)},
-    {attack_loop, play_once(5)},
+    {cast, play_once(10)},         {run, looping(5)},
+    {attack_start, play_once(6)},  {attack_loop, play_once(5)},
     {attack_finish, play_once(5)},
 };
 
@@ -40,7 +35,8 @@ void make_healing_particle(Team& team, Vec2 position) {
 constexpr MoveObjectType kBrakkaFinisher{
     .name = "brakka_finisher", .phases = kFinisherPhases, .silences_special_moves_at_end = false};
 
-constexpr MoveObjectType kBrakka{.name = "brakka", .phases = kBrakkaPhases, .silences_special_moves_at_end = false};
+constexpr MoveObjectType kBrakka{
+    .name = "brakka", .phases = kBrakkaPhases, .silences_special_moves_at_end = false};
 
 constexpr MoveObjectType kVollenBrakka{
     .name = "vollen_brakka", .phases = kVollenPhases, .silences_special_moves_at_end = false};

@@ -42,7 +42,8 @@ constexpr Placement kRunningAhead[] = {{{18, 0}}};
 
 constexpr PhaseRow kSmashCast{cast, 36, kAtTheFeet};
 constexpr PhaseRow kRunUp{run, 24, kRunningAhead};
-constexpr PhaseRow kSmashStart{.phase = attack_start, .steps = 19, .placements = kAtTheFeet, .each_step = smash_ground};
+constexpr PhaseRow kSmashStart{
+    .phase = attack_start, .steps = 19, .placements = kAtTheFeet, .each_step = smash_ground};
 constexpr PhaseRow kSmashLoop{attack_loop, 3, kAtTheFeet};
 constexpr PhaseRow kSmashFinish{attack_finish, 13, kAtTheFeet};
 
@@ -63,12 +64,8 @@ constexpr PhaseRow kHalvetPhases[] = {
 
 constexpr Vec2 kFistRaised{-11, -55};
 constexpr Placement kFistPath[] = {
-    {kFistRaised, early_in_frame(2)},
-    {{-11, -39}, early_in_frame(3)},
-    {{-14, -56}, early_in_frame(4)},
-    {{29, -43}, early_in_frame(5)},
-    {{25, -33}, early_in_frame(7)},
-    {{26, -33}, early_in_frame(8)},
+    {kFistRaised, early_in_frame(2)}, {{-11, -39}, early_in_frame(3)}, {{-14, -56}, early_in_frame(4)},
+    {{29, -43}, early_in_frame(5)},   {{25, -33}, early_in_frame(7)},  {{26, -33}, early_in_frame(8)},
 };
 
 }  // namespace

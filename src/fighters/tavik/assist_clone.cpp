@@ -12,8 +12,9 @@ constexpr Sound kCloneSecondSwing{"sfx_*_ai_attack_combo_2", SoundRole::attack_c
 constexpr Sound kCloneVanishes{"sfx_*_ai_smoke_destroy", SoundRole::special_move_sfx};
 
 constexpr SoundBinding kSounds[] = {
-    {kCloneStep, 1}, {kCloneHandSeal, 10}, {kCloneSwing, 13}, {kCloneSecondSwing, 13}, {kCloneHit, 19},
-    {kMissileHit, 16}, {kCloneCast, 9}, {kCloneAppears, 58, 60}, {kCloneVanishes, 59, 61},
+    {kCloneStep, 1},         {kCloneHandSeal, 10},    {kCloneSwing, 13},
+    {kCloneSecondSwing, 13}, {kCloneHit, 19},         {kMissileHit, 16},
+    {kCloneCast, 9},         {kCloneAppears, 58, 60}, {kCloneVanishes, 59, 61},
 };
 
 }  // namespace

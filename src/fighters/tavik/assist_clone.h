@@ -34,7 +34,7 @@ class AssistClone : public Body {
   const Fighter& cha_var_enemy() const { return cha_var_creator().cha_var_enemy(); }
 
   void hold(const Pose& pose, int at_depth);
-  bool shows(const Pose& pose, const Window& window = kAnyFrame) const {
+  bool shows(const Pose& pose, const FrameWindow& window = kAnyFrame) const {
     return animation_.name == &pose && window.holds(frame());
   }
   // Ends it, without the smoke that follows cha_ai_act_destroy_.

@@ -71,7 +71,8 @@ class AirAttackClone final : public AssistClone {
 };
 
 // Its order stands: once the cast is spent, the cast's decision is taken anew in every step, and phases whose
-// time is spent pass on at once. So several are on together, the last one shows, and any lapse ends the attack.
+// time is spent pass on at once. So several are on together, the last one shows, and any lapse ends the
+// attack.
 class PartnerClone final : public AssistClone {
  public:
   PartnerClone(Team& of, Vec2 at)
@@ -117,7 +118,8 @@ class PartnerClone final : public AssistClone {
       phases_.set(beyond(kStrikingGap) ? Phase::attack_finish : attack_or_finish());
     }
     if (runs_out(Phase::attack_start, start_time_)) phases_.set(Phase::attack_loop);
-    if (runs_out(Phase::attack_loop, loop_time_, beyond(kStrikingGap) || too_high())) phases_.set(Phase::attack_finish);
+    if (runs_out(Phase::attack_loop, loop_time_, beyond(kStrikingGap) || too_high()))
+      phases_.set(Phase::attack_finish);
     cha_ai_act_destroy_ = runs_out(Phase::attack_finish, finish_time_);
   }
 
@@ -145,10 +147,11 @@ class PartnerClone final : public AssistClone {
 class MissileClone final : public AssistClone {
  public:
   MissileClone(Team& of, Vec2 at)
-      : AssistClone(of, at), pose_(load_pose(of.arena, "spr_tavik_default_special_move_4_fly", looping(7, 3))) {}
+      : AssistClone(of, at),
+        pose_(load_pose(of.arena, "spr_tavik_default_special_move_4_fly", looping(7, 3))) {}
 
  private:
-  static constexpr Window kFlying = from_frame(2);
+  static constexpr FrameWindow kFlying = from_frame(2);
   static constexpr int kSpeed = 16;
   static constexpr double kDrop = 20;
   static constexpr Reach kReach = mirrored({10, -30}, {30, 30});

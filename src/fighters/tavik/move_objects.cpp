@@ -38,12 +38,9 @@ constexpr MoveObjectCue kThorilCues[] = {
 };
 
 constexpr MoveObjectPhase kWhirlstarPhases[] = {
-    {cast, looping(2), -113},
-    {stance, looping(3, 1), std::nullopt},
-    {run, looping(2)},
-    {attack_start, play_once(5)},
-    {attack_loop, looping(2)},
-    {attack_finish, play_once(7)},
+    {cast, looping(2), -113},  {stance, looping(3, 1), std::nullopt},
+    {run, looping(2)},         {attack_start, play_once(5)},
+    {attack_loop, looping(2)}, {attack_finish, play_once(7)},
 };
 constexpr MoveObjectCue kWhirlstarCues[] = {
     {cast, {kWhirlstarCast, 23, 28}},
@@ -97,7 +94,9 @@ class Whirlstar final : public MoveObject {
 
 constexpr MoveObjectType kVorren{.name = "vorren", .phases = kVorrenPhases, .cues = kVorrenCues};
 constexpr MoveObjectType kThorilVorren{.name = "thoril_vorren", .phases = kThorilPhases, .cues = kThorilCues};
-constexpr MoveObjectType kGalethWhirlstar{
-    .name = "galeth_whirlstar", .phases = kWhirlstarPhases, .cues = kWhirlstarCues, .make = make_as<Whirlstar>};
+constexpr MoveObjectType kGalethWhirlstar{.name = "galeth_whirlstar",
+                                          .phases = kWhirlstarPhases,
+                                          .cues = kWhirlstarCues,
+                                          .make = make_as<Whirlstar>};
 
 }  // namespace korvath::tavik

@@ -41,7 +41,7 @@ void throw_missile(Fighter& fighter) {
 }
 
 constexpr Vec2 kCastingHand{-20, -28};
-constexpr Window kThrust{from_position(0.9).first, frames(0, 5).limit};
+constexpr FrameWindow kThrust{from_position(0.9).first, frames(0, 5).limit};
 
 constexpr Placement kForming[] = {{kCastingHand}};
 constexpr Placement kHeldLow[] = {{{-4, -38}}};
@@ -66,11 +66,16 @@ constexpr PhaseRow kThorilPhases[] = {
     {attack_finish, 21, kLargeOrbOut},
 };
 
-constexpr Placement kStarRaised[] = {{.offset = {-8, -46}, .depth = -120}, later(from_position(0.9), {-10, -78}, -112)};
+constexpr Placement kStarRaised[] = {{.offset = {-8, -46}, .depth = -120},
+                                     later(from_position(0.9), {-10, -78}, -112)};
 constexpr Placement kStarThrust[] = {{{-34, -38}}, later(kThrust, {10, -40})};
 constexpr Placement kStarOut[] = {{{10, -40}}};
 constexpr PhaseRow kWhirlstarPhases[] = {
-    {.phase = cast, .steps = 48, .placements = kForming, .depth = depths::kCasting, .each_step = call_two_helpers},
+    {.phase = cast,
+     .steps = 48,
+     .placements = kForming,
+     .depth = depths::kCasting,
+     .each_step = call_two_helpers},
     {stance, 60, kStarRaised},
     {run, 24, kHeldLow},
     {attack_start, 21, kStarThrust},
@@ -82,7 +87,7 @@ constexpr PhaseRow kThrowPhases[] = {
     {.phase = throwing, .steps = 21, .depth = depths::kCasting, .on_count = throw_missile},
 };
 
-constexpr Window kFinisherStrike = from_position(3.9).up_to(9.4);
+constexpr FrameWindow kFinisherStrike = from_position(3.9).up_to(9.4);
 constexpr Placement kFinisherThrust[] = {{{-34, -38}}, later(from_position(4.7), {44, -40})};
 
 }  // namespace

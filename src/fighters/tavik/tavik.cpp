@@ -76,7 +76,8 @@ constexpr HitboxRow kHitboxes[] = {
     flurry(special(3, attack_start), frames(1, 4), kPointBlank, ninjutsu(2)),
     flurry(special(3, attack_loop), kAnyFrame, kPointBlank, ninjutsu(2)),
     flurry(special(3, attack_finish), from_frame(0).up_to(6), kPointBlank, ninjutsu(2)),
-    last_hit(special(3, attack_finish), early_in_frame(7), kPointBlank, ninjutsu(2), kLaunch, sfx::kSpecialHit2),
+    last_hit(special(3, attack_finish), early_in_frame(7), kPointBlank, ninjutsu(2), kLaunch,
+             sfx::kSpecialHit2),
 };
 
 constexpr MoveChoice kMoveChoices[] = {
@@ -95,9 +96,9 @@ constexpr Sound kThrowShout{"voice_*_special_move_throw", SoundRole::special_mov
 constexpr const Sound* kCalls[] = {&kVorrenCall, &kThorilCall, &kGalethCall, &kWhirlstarCall};
 
 constexpr SoundBinding kSounds[] = {
-    {sfx::kHit2, 16}, {sfx::kHit3, 17}, {sfx::kHit4, 18}, {sfx::kSpecialThrow, 9}, {voice::kCombo5, 89, 92},
-    {kVorrenCall, 83, 86}, {kThorilCall, 84, 87}, {kGalethCall, 85, 88}, {kWhirlstarCall, 90, 93}, {kThrowShout, 81},
-    {voice::kVictory, 95},
+    {sfx::kHit2, 16},         {sfx::kHit3, 17},      {sfx::kHit4, 18},      {sfx::kSpecialThrow, 9},
+    {voice::kCombo5, 89, 92}, {kVorrenCall, 83, 86}, {kThorilCall, 84, 87}, {kGalethCall, 85, 88},
+    {kWhirlstarCall, 90, 93}, {kThrowShout, 81},     {voice::kVictory, 95},
 };
 
 constexpr SoundCue kSoundCues[] = {

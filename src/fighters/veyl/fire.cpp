@@ -11,7 +11,8 @@ namespace {
 constexpr Glow kBlaze{0.8, 1};
 
 constexpr EffectType kFireSpark{"sfx_fire_sparks", "spr_sfx_fire_sparks", 2};
-constexpr EffectType kBlackSmoke{"sfx_explosion_black_smoke_particles", "spr_sfx_explosion_black_smoke_particles", 4};
+constexpr EffectType kBlackSmoke{"sfx_explosion_black_smoke_particles",
+                                 "spr_sfx_explosion_black_smoke_particles", 4};
 constexpr ByFacing<EffectType> kExplosion{{"sfx_explosion", "spr_sfx_explosion_left", 5},
                                           {"sfx_explosion", "spr_sfx_explosion_right", 5}};
 
@@ -53,7 +54,8 @@ class Fireball final : public MoveObject {
     MoveObject::end_step();
     if (team_.motion_held() || !meets_target()) return;
     obj_attr_x_speed_ = 0;
-    const double reach = (obj_var_direction_ == Facing::left ? -18 : 31) * sign_of(obj_var_creator_direction_);
+    const double reach =
+        (obj_var_direction_ == Facing::left ? -18 : 31) * sign_of(obj_var_creator_direction_);
     strike(team_, {.box = Box{0, 0, 48, 32}.at(position + Vec2{reach, -14}),
                    .damage = kDamageFactor * team_.fighter->cha_attr_taijutsu,
                    .knock_back = kLaunch.toward(obj_var_creator_direction_),
@@ -110,7 +112,8 @@ class Fireball final : public MoveObject {
     obj_attr_x_speed_ = 0;
     if (count_effects(team_, kBlackSmoke) >= kSmokeParticles) return;
     for (int i = 0; i < kSmokeParticles; ++i) {
-      team_.counted_effects.add(team_.create<SmokeParticle>(kBlackSmoke, point_around(team_, position, kSpread)));
+      team_.counted_effects.add(
+          team_.create<SmokeParticle>(kBlackSmoke, point_around(team_, position, kSpread)));
     }
   }
 
@@ -128,7 +131,8 @@ constexpr MoveObjectPhase kEmbrelPhases[] = {{Phase::attack, play_once(7)}};
 constexpr MoveObjectCue kEmbrelCues[] = {{Phase::attack, kFlameRoar, Cut::same_role}};
 
 constexpr MoveObjectPhase kBlazorbPhases[] = {{Phase::attack, looping(6, 3)}};
-constexpr MoveObjectCue kBlazorbCues[] = {{Phase::attack, kFlameRoar, Cut::same_role, Repeat::looped, kAnyFrame}};
+constexpr MoveObjectCue kBlazorbCues[] = {
+    {Phase::attack, kFlameRoar, Cut::same_role, Repeat::looped, kAnyFrame}};
 
 }  // namespace
 

@@ -135,7 +135,8 @@ constexpr MoveObjectType kSkarnRivulen{
     .phases = kRivulenPhases,
     .cues = kRivulenCues,
     .glow = kGlare,
-    .shower = {make_discharge, 1, {attack_start, attack_loop, attack_finish}, from_frame(2), {0, -40}, {64, 32}},
+    .shower =
+        {make_discharge, 1, {attack_start, attack_loop, attack_finish}, from_frame(2), {0, -40}, {64, 32}},
 };
 
 constexpr MoveObjectType kQilvar{

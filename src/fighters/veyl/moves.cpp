@@ -13,11 +13,8 @@ constexpr Placement kSkarnTrailing[] = {{{-56, -54}}};
 constexpr Placement kSkarnThrust[] = {{{-34, -38}}, later(from_position(0.9), {-56, -64})};
 constexpr Placement kSkarnOut[] = {{{-56, -64}}};
 constexpr PhaseRow kSkarnPhases[] = {
-    {cast, 48, kSkarnForming},
-    {run, 24, kSkarnTrailing},
-    {attack_start, 21, kSkarnThrust},
-    {attack_loop, 10, kSkarnOut},
-    {attack_finish, 21, kSkarnOut},
+    {cast, 48, kSkarnForming},    {run, 24, kSkarnTrailing},      {attack_start, 21, kSkarnThrust},
+    {attack_loop, 10, kSkarnOut}, {attack_finish, 21, kSkarnOut},
 };
 
 constexpr Placement kOverhead[] = {{{-9, -85}}};

@@ -81,7 +81,8 @@ constexpr HitboxRow kHitboxes[] = {
     flurry(special(3, attack_start), frames(1, 4), kColumn, ninjutsu(8), Aim::at_target),
     flurry(special(3, attack_loop), kAnyFrame, kColumn, ninjutsu(4), Aim::at_target),
     flurry(special(3, attack_finish), from_frame(0).up_to(4), kColumn, ninjutsu(4), Aim::at_target),
-    last_hit(special(3, attack_finish), early_in_frame(5), kColumn, ninjutsu(4), kShove, sfx::kSpecialHit1, Aim::at_target),
+    last_hit(special(3, attack_finish), early_in_frame(5), kColumn, ninjutsu(4), kShove, sfx::kSpecialHit1,
+             Aim::at_target),
 };
 
 constexpr MoveChoice kMoveChoices[] = {
@@ -100,9 +101,11 @@ constexpr Sound kBlazorbCall{"voice_*_special_move_embrel_blazorb_no_jutsu", Sou
 constexpr const Sound* kCalls[] = {&kSkarnCall, &kRivulenCall, &kQilvarCall, &kBlazorbCall};
 
 constexpr SoundBinding kSounds[] = {
-    {sfx::kHit2, 20}, {sfx::kHit3, 21}, {sfx::kHit4, 22}, {kSpecialHit3, 57}, {sfx::kSpecialThrow, 9}, kFlameRoar,
-    {voice::kCombo5, 109}, {voice::kCombo6, 118, 120}, {kSkarnCall, 110, 111}, {kRivulenCall, 112, 113},
-    {kQilvarCall, 114, 115}, {kBlazorbCall, 116, 117}, {voice::kVictory, 122},
+    {sfx::kHit2, 20},         {sfx::kHit3, 21},           {sfx::kHit4, 22},
+    {kSpecialHit3, 57},       {sfx::kSpecialThrow, 9},    kFlameRoar,
+    {voice::kCombo5, 109},    {voice::kCombo6, 118, 120}, {kSkarnCall, 110, 111},
+    {kRivulenCall, 112, 113}, {kQilvarCall, 114, 115},    {kBlazorbCall, 116, 117},
+    {voice::kVictory, 122},
 };
 
 constexpr SoundCue kSoundCues[] = {

@@ -12,7 +12,7 @@
 
 namespace korvath {
 
-using Action = std::function<void()>;
+using ButtonAction = std::function<void()>;
 
 // What a screen is built from. It lasts only while that is done, so a widget keeps the parts that it needs.
 struct ScreenContext {
@@ -25,7 +25,7 @@ struct ScreenContext {
   RandomStreams& random;
   Advertisements& advertisements;
 
-  Action go_to(RoomId room) const {
+  ButtonAction go_to(RoomId room) const {
     return [&rooms = world, room] { rooms.go_to(room); };
   }
 };

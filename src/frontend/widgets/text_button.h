@@ -14,7 +14,7 @@ struct TextButtonPlan {
   Text label;
   Vec2 position;  // of its centre
   ColorPair scheme;
-  Action action;                    // without one, the button ignores touches
+  ButtonAction action;              // without one, the button ignores touches
   std::function<bool()> condition;  // while it fails, the button is grey and ignores touches
   std::optional<Key> shortcut;
 };
