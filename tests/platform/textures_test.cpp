@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include <gmock/gmock.h>
 
 #include "engine/world.h"
@@ -53,7 +51,7 @@ TEST_F(TexturesTest, EveryLevelOfAPageComesOutAsPaintedWhetherOrNotFiveBitsWould
   Bitmap page({34, 34});
   for (const int off_level : {0, 3}) {
     for (int level = 0; level < 32; ++level) {
-      const auto value = static_cast<std::uint8_t>(std::lround(level * 255.0 / 31));
+      const auto value = static_cast<std::uint8_t>(level << 3 | level >> 2);
       page.at(1 + level, 1) = {value, static_cast<std::uint8_t>(255 - value),
                                static_cast<std::uint8_t>(off_level), 255};
     }

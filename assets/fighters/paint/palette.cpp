@@ -14,7 +14,7 @@ Colour in_five_bits(Colour colour) {
   Colour rounded = 0;
   for (const int shift : {16, 8, 0}) {
     const Colour level = ((colour >> shift & 0xff) * 31 + 127) / 255;
-    rounded |= (level * 255 + 15) / 31 << shift;
+    rounded |= (level << 3 | level >> 2) << shift;
   }
   return rounded;
 }

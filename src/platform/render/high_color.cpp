@@ -9,8 +9,9 @@ constexpr unsigned five_bits(unsigned channel) {
   return channel >> 3U;
 }
 
+// Five bits are widened to eight by repeating the highest of them.
 constexpr bool fits(unsigned channel) {
-  return (five_bits(channel) * 255 + 15) / 31 == channel;
+  return (five_bits(channel) << 3U | channel >> 5U) == channel;
 }
 
 }  // namespace
