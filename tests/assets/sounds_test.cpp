@@ -53,7 +53,7 @@ TEST(SoundsTest, EveryRegisteredSoundIsAudibleUnclippedAndJoinsCleanlyIfItLoops)
     for (int row = 0; row < manager.tonlyr_count(); ++row)
       registered.insert(manager.tonlyr_get_asset_index(row));
   }
-  EXPECT_EQ(manager.tonlyr_count(), 173);
+  EXPECT_EQ(manager.tonlyr_count(), 173 + 2);  // with the two ambiences
   EXPECT_EQ(registered.size(), built_catalogue().sounds().size());
 
   for (const int asset : registered) {
