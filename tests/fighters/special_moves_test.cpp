@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "fighters/core/move_object.h"
 #include "support/fight_helpers.h"
 
 namespace korvath {
