@@ -43,20 +43,23 @@ class PlayThroughTest : public ScreenTest, public testing::WithParamInterface<Si
   // Waits for what has changed in the twin's picture, once that has settled, apart from what keeps moving.
   void await(std::string_view outcome, const Rect& area = kScreenLayer) {
     const Bitmap settled = twin_after(300);
-    const Bitmap later = twin_after(23);
+    const auto [width, height] = GetParam();
     const Letterbox box = Letterbox::within(GetParam());
     std::vector<std::size_t> changed;
-    for (int y = 0; y < GetParam().height; ++y) {
-      for (int x = 0; x < GetParam().width; ++x) {
-        const bool news = settled.at(x, y) == later.at(x, y) && !look_alike(later.at(x, y), seen_.at(x, y));
-        if (news && area.contains(box.to_screen_layer({1.0 * x, 1.0 * y})))
-          changed.push_back(y * GetParam().width + x);
+    for (int y = 0, i = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x, ++i) {
+        const bool inside = area.contains(box.to_screen_layer({1.0 * x, 1.0 * y}));
+        if (inside && !look_alike(settled.pixels[i], seen_.pixels[i])) changed.push_back(i);
       }
     }
-    if (changed.empty() || !desktop_.comes_to_show(later, changed)) {
+    for (int glance = 0; glance < 8; ++glance) {
+      const Bitmap later = twin_after(173);
+      std::erase_if(changed, [&](std::size_t i) { return later.pixels[i] != settled.pixels[i]; });
+    }
+    if (changed.empty() || !desktop_.comes_to_show(settled, changed)) {
       throw std::runtime_error("the window never showed this: " + std::string(outcome));
     }
-    seen_ = later;
+    seen_ = settled;
   }
 
   Bitmap seen_{GetParam()};

@@ -1,6 +1,7 @@
 #include "soak/inspector.h"
 
 #include <functional>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -34,6 +35,10 @@ std::optional<std::string> Inspector::inspect(HeadlessGame& game) {
   int instances = 0;
   game.game.world().for_each([&](const Instance& /*instance*/) { ++instances; });
   if (instances > kMostInstances) return "instances pile up";
+
+  // A pause cuts a step short, before the meters are put back into range. The next whole step does that.
+  const bool in_match = game.room() == RoomId::rm_stage;
+  if (!std::exchange(was_in_match_, in_match)) return std::nullopt;
 
   for (const Side side : kSides) {
     const Fighter* fighter = game.game.fighter(side);

@@ -29,6 +29,7 @@ class Inspector {
   const char* inspect(const Fighter& fighter);
   void remember(double value);
 
+  bool was_in_match_ = false;
   BySide<Streaks> streaks_;
   std::uint64_t fingerprint_ = 0;
 };
