@@ -17,7 +17,7 @@ Pose Action::pose_at(int frame) const {
     return from.pose;
   }
   const Key to = past_last_key ? Key{timing.frames, pose_at(*timing.loop_frame)} : *next;
-  return between(from.pose, to.pose, ease(from.frame, to.frame, frame));
+  return between(from.pose, to.pose, smoothstep(from.frame, to.frame, frame));
 }
 
 int Action::frame_before(int frame) const {

@@ -144,7 +144,7 @@ Pictures aura_pictures() {
       {"spr_sfx_chakra_charge_back",
        496,
        kFrames,
-       reaching(64, 100, 64, 52),
+       reaching(64, 100, 64, 52, 1),
        charge_back,
        {{{1, -kChargeFloor}}, true},
        {0.8}},
