@@ -56,7 +56,7 @@ std::vector<Key> shudder(const Pose& pose, double degrees) {
 }
 
 std::vector<Key> straining(const Pose& pose) {
-  return {{0, pose}, {1, pose.swayed(-0.5, 0.5, 2)}};
+  return {{0, pose}, {1, pose.swayed(-1, 1.2).jolted(4)}};
 }
 
 }  // namespace bake::fighters

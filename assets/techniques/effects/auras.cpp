@@ -158,7 +158,7 @@ Pictures aura_pictures() {
       {"spr_sfx_jutsu_charge_back",
        500,
        kFrames,
-       reaching(52, 128, 60, 14),
+       reaching(52, 128, 60, 14, 1),
        jutsu_back,
        {{{-4, 0}}, true},
        {0.8}},

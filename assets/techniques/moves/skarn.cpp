@@ -56,7 +56,7 @@ void thrust(Energy& energy, int beat) {
   Random random = flicker(13, beat);
   const Point hand = thrusting_hand();
   energy.shine(hand, 50, 42);
-  blade(energy, hand, 0, 84 + beat % 2 * 6, random);
+  blade(energy, hand, 0, 102 + beat % 2 * 6, random);
   ball_lightning(energy, hand, 9, random);
   crackle(energy,
           {.centre = hand, .inner = 6, .outer = 62, .rays = 4, .width = 5.5, .heading = -0.2, .fan = 2.6},
@@ -98,7 +98,7 @@ void attack_finish(Energy& energy, int frame) {
 
 Pictures skarn_phases() {
   const MoveObject skarn{"skarn", drawn_twice(kLightning), kBlazing};
-  constexpr Format kThrust = reaching(28, 60, 212, 96, 1);
+  constexpr Format kThrust = reaching(28, 60, 224, 96, 1);
   const Staging thrusting{{kThrustPlace}, true};
   return {
       skarn.phase("cast", 313, 8, reaching(56, 36, 70, 72), cast, {{kCastPlace}}),
