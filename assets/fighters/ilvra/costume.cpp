@@ -91,18 +91,24 @@ Drawing armoured_arm() {
   };
 }
 
-Hands stone_hands() {
-  const Mark sigil = patch(cloth, "1.3,0! 2.9,-1.8! 4.5,0! 2.9,1.8!", Tone::light);
-  const Drawing clenched = {
+Mark sigil() {
+  return patch(cloth, "1.3,0! 2.9,-1.8! 4.5,0! 2.9,1.8!", Tone::light);
+}
+
+Drawing clenched() {
+  return {
       piece(glove, "-0.2,-3.4! 2,-5! 7.4,-5.2! 9.6,-3.4! 9.8,3! 7.8,5! 2,4.8! -0.2,3.4!", 2.2),
       shine("6.2,-4.6! 7.4,-4.6! 9,-3.2! 9,-2.6! 6.4,-2.6!"),
       crease("5.4,-6.2 5.8,0 5.4,6", 0.65),
       crease("5,-2.1 11,-2.1", 0.6),
       crease("5,0.3 11,0.3", 0.6),
       crease("5,2.6 11,2.6", 0.6),
-      sigil,
+      sigil(),
   };
-  const Drawing flat_hand = {
+}
+
+Drawing flat_hand() {
+  return {
       piece(glove,
             "-0.2,-3.2! 1.8,-5.4! 5.6,-5.8! 6.2,-3.4! 10.6,-3! 11.8,-1! 11.4,1.6! 9.6,3.8! 2,4.4! -0.2,3.2!",
             1.8),
@@ -110,9 +116,12 @@ Hands stone_hands() {
       crease("5.6,-3.6 6,0 5.6,4.8", 0.6),
       crease("5.4,-1 12.6,-1", 0.6),
       crease("5.4,1.4 12.4,1.5", 0.6),
-      sigil,
+      sigil(),
   };
-  const Drawing spread = {
+}
+
+Drawing spread() {
+  return {
       piece(glove,
             "-0.2,-3.2! 1.6,-6.2! 4.6,-7.8! 5.8,-6! 4.4,-3.8! 9.8,-5! 10.8,-2.8! 6.6,-1.4! 11.6,-1! "
             "11.6,1.4! 6.6,1.4! 10.4,3.2! 9.2,5.4! 2,4.2! -0.2,3.2!",
@@ -120,9 +129,13 @@ Hands stone_hands() {
       crease("5.2,-4.4 5.8,0 5.2,5.4", 0.6),
       crease("5,-1.3 10,-1.7", 0.6),
       crease("5,1.3 10,2", 0.6),
-      sigil,
+      sigil(),
   };
-  return {{Grip::fist, clenched}, {Grip::open, spread}, {Grip::claw, spread}, {Grip::sign, flat_hand}};
+}
+
+Hands stone_hands() {
+  return {
+      {Grip::fist, clenched()}, {Grip::open, spread()}, {Grip::claw, spread()}, {Grip::sign, flat_hand()}};
 }
 
 Drawing sturdy_leg() {

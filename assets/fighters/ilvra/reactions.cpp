@@ -36,23 +36,15 @@ Action falling() {
 }
 
 Action lying() {
+  const Pose impact = {
+      {4, -9, -60, 6, 48, -50}, at(-24, -5, fist), {9, -16, claw}, {32, -9, 30}, {27, -20, 25}, pain};
+  const Pose bounce = {
+      {5, -13, -90, 2, 50, -84}, at(6, -4.5, fist, 0), {-7, -19, claw}, {31, -21, 30}, {23, -32, 25}, pain};
+  const Pose drop = {
+      {5, -11, -82, -10, 50, -90}, at(7, -5, fist, 0), {-18, -8}, {35, -7, 35}, {32, -15, 30}, pain};
   const Pose flat_out = {
       {5, -7, -80, -8, 52, -82}, at(7, -5, fist, 0), at(-40, -5, fist, -1), {36, -0.1, 30}, {27, 0}, out};
-  const std::vector<Key> keys = {
-      {0, {{4, -9, -60, 6, 48, -50}, at(-24, -5, fist), {9, -16, claw}, {32, -9, 30}, {27, -20, 25}, pain}},
-      {1,
-       {{5, -13, -90, 2, 50, -84},
-        at(6, -4.5, fist, 0),
-        {-7, -19, claw},
-        {31, -21, 30},
-        {23, -32, 25},
-        pain}},
-      {2, {{5, -11, -82, -10, 50, -90}, at(7, -5, fist, 0), {-18, -8}, {35, -7, 35}, {32, -15, 30}, pain}},
-      {3, flat_out.with(pain)},
-      {4, flat_out},
-      {5, flat_out.swayed(0, -0.3, 1)},
-  };
-  return {"knock_down", looping(6, 4), kStill, keys};
+  return {"knock_down", looping(6, 4), kStill, collapse(impact, bounce, drop, flat_out)};
 }
 
 // Levers herself up on one fist.

@@ -14,7 +14,7 @@ constexpr int kMostColours = 32;  // as many as the palette shader searches
 Palette::Palette(Dyes first, const Dyes& second) : dyes_(std::move(first)) {
   dyes_.insert({{Material::ink, flat(kInk)}, {Material::white, flat(kWhite)}});
   for (const auto& [material, ramp] : dyes_) {
-    const Ramp& other = second.contains(material) ? second.at(material) : ramp;
+    const Shades& other = second.contains(material) ? second.at(material) : ramp;
     for (int tone = 0; tone < kTones; ++tone) {
       if (swaps_.emplace(ramp[tone], other[tone]).first->second != other[tone]) {
         throw std::runtime_error(fmt::format("the colour {:06x} has two replacements", ramp[tone]));

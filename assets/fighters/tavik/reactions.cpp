@@ -45,30 +45,15 @@ Action falling() {
 }
 
 Action lying() {
+  const Pose impact = {
+      {4, -8, -66, 8, 45, -52}, at(2, -3, blade, 0), {7, -18, open}, {33, -11, 35}, {27, -23, 30}, pain};
+  const Pose bounce = {
+      {5, -13, -100, 6, 45, -86}, at(5, -3, blade, 0), {-8, -18, open}, {28, -27, 35}, {17, -37, 30}, pain};
+  const Pose drop = {
+      {5, -11, -86, -10, 45, -92}, at(5, -3, blade, 0), {-17, -10, open}, {35, -10, 40}, {31, -18, 35}, pain};
   const Pose flat_out = {
       {5, -6.5, -84, -4, 48, -80}, at(5, -3, blade, 0), at(-38, -5, open, -1), {37, -0.1, 35}, {26, 0}, out};
-  const std::vector<Key> keys = {
-      {0,
-       {{4, -8, -66, 8, 45, -52}, at(2, -3, blade, 0), {7, -18, open}, {33, -11, 35}, {27, -23, 30}, pain}},
-      {1,
-       {{5, -13, -100, 6, 45, -86},
-        at(5, -3, blade, 0),
-        {-8, -18, open},
-        {28, -27, 35},
-        {17, -37, 30},
-        pain}},
-      {2,
-       {{5, -11, -86, -10, 45, -92},
-        at(5, -3, blade, 0),
-        {-17, -10, open},
-        {35, -10, 40},
-        {31, -18, 35},
-        pain}},
-      {3, flat_out.with(pain)},
-      {4, flat_out},
-      {5, flat_out.swayed(0, -0.3, 1)},
-  };
-  return {"knock_down", looping(6, 4), kStill, keys};
+  return {"knock_down", looping(6, 4), kStill, collapse(impact, bounce, drop, flat_out)};
 }
 
 // Rocks back on to his shoulders and springs to his feet.

@@ -43,34 +43,19 @@ Action falling() {
 }
 
 Action lying() {
+  const Pose impact = {
+      {5, -8, -68, 6, 45, -58}, at(4, -3, blade, 0), {7, -21, open}, {39, -10, 45}, {35, -22, 40}, pain};
+  const Pose bounce = {
+      {6, -12, -96, 4, 45, -88}, at(6, -3, blade, 0), {-10, -20, open}, {37, -22, 45}, {29, -34, 40}, pain};
+  const Pose drop = {
+      {6, -10, -84, -10, 45, -94}, at(6, -3, blade, 0), {-21, -10, open}, {41, -8, 45}, {38, -16, 40}, pain};
   const Pose flat_out = {{6, -6.5, -84, -4, 48, -84},
                          at(6, -2.5, blade, 0),
                          at(-41, -4, open, -1),
                          {42, -0.1, 45},
                          {33, 0},
                          out};
-  const std::vector<Key> keys = {
-      {0,
-       {{5, -8, -68, 6, 45, -58}, at(4, -3, blade, 0), {7, -21, open}, {39, -10, 45}, {35, -22, 40}, pain}},
-      {1,
-       {{6, -12, -96, 4, 45, -88},
-        at(6, -3, blade, 0),
-        {-10, -20, open},
-        {37, -22, 45},
-        {29, -34, 40},
-        pain}},
-      {2,
-       {{6, -10, -84, -10, 45, -94},
-        at(6, -3, blade, 0),
-        {-21, -10, open},
-        {41, -8, 45},
-        {38, -16, 40},
-        pain}},
-      {3, flat_out.with(pain)},
-      {4, flat_out},
-      {5, flat_out.swayed(0, -0.3, 1)},
-  };
-  return {"knock_down", looping(6, 4), kStill, keys};
+  return {"knock_down", looping(6, 4), kStill, collapse(impact, bounce, drop, flat_out)};
 }
 
 Action stand_up() {

@@ -18,22 +18,10 @@ void embers(Energy& energy) {
   }
 }
 
-void jet(Energy& energy, int frame) {
-  struct Stage {
-    double from;  // distances from the palm
-    double to;
-    double burnt;
-  };
-  constexpr Stage kStages[] = {{0, 34, 0},    {0, 60, 0},    {0, 72, 0},    {0, 76, 0.05},
-                               {6, 80, 0.15}, {30, 84, 0.4}, {50, 88, 0.62}};
+// Licks of flame peel off both sides of the jet, larger the further they are from the palm.
+void jet_tongues(Energy& energy, const std::function<Point(double)>& axis, double from, double to,
+                 Random& random) {
   constexpr int kTongues = 16;
-  if (frame == 0) return embers(energy);
-  const auto [from, to, burnt] = kStages[frame - 1];
-  Random random = flicker(8, frame);
-  const Point palm = veyl_hands("attack_combo_6", 6).leading() - kJetPlace;
-  const auto axis = [&](double distance) { return palm + Point{distance, -distance * distance * 0.0012}; };
-  energy.streak(sampled(16, [&](double t) { return axis(std::lerp(from, to, t)); }), 12 + to * 0.36, 1.45,
-                0.6);
   for (int i = 0; i < kTongues; ++i) {
     const double distance = std::lerp(from, to, 0.05 + 0.68 * i / kTongues);
     const double side = (i % 2 == 0 ? 1 : -1) * random.between(0.4, 1);
@@ -44,6 +32,24 @@ void jet(Energy& energy, int frame) {
                     .wave = random.unit(),
                     .heat = 0.95});
   }
+}
+
+void jet(Energy& energy, int frame) {
+  struct Stage {
+    double from;  // distances from the palm
+    double to;
+    double burnt;
+  };
+  constexpr Stage kStages[] = {{0, 34, 0},    {0, 60, 0},    {0, 72, 0},    {0, 76, 0.05},
+                               {6, 80, 0.15}, {30, 84, 0.4}, {50, 88, 0.62}};
+  if (frame == 0) return embers(energy);
+  const auto [from, to, burnt] = kStages[frame - 1];
+  Random random = flicker(8, frame);
+  const Point palm = veyl_hands("attack_combo_6", 6).leading() - kJetPlace;
+  const auto axis = [&](double distance) { return palm + Point{distance, -distance * distance * 0.0012}; };
+  energy.streak(sampled(16, [&](double t) { return axis(std::lerp(from, to, t)); }), 12 + to * 0.36, 1.45,
+                0.6);
+  jet_tongues(energy, axis, from, to, random);
   if (from == 0) energy.streak({axis(-4), axis(to * 0.7)}, 17, 1.5, 0.25);
   const double time = frame / 5.0;
   energy.ripple({.length = 13, .width = 13, .time = time, .seed = 4}, 2.4);

@@ -11,7 +11,7 @@ namespace {
 
 // Where the game holds the picture.
 constexpr Point kCastPlace{-36, -48};
-constexpr Point kRunPlace{-56, -54};
+constexpr Point kRunPlace = seen_in_run({-56, -54});
 constexpr Point kDrawnBackPlace{-34, -38};
 constexpr Point kThrustPlace{-56, -64};
 
@@ -102,7 +102,7 @@ Pictures skarn_phases() {
   const Staging thrusting{{kThrustPlace}, true};
   return {
       skarn.phase("cast", 313, 8, reaching(56, 36, 70, 72), cast, {{kCastPlace}}),
-      skarn.phase("run", 315, 5, reaching(60, 30, 110, 66, 1), run, {{kRunPlace}, true}),
+      skarn.phase("run", 315, 5, reaching(60, 30, 128, 66, 1), run, {{kRunPlace}, true}),
       skarn.phase("attack_start", 317, 5, kThrust, attack_start, {{kDrawnBackPlace, kThrustPlace}, true}),
       skarn.phase("attack_loop", 319, 5, kThrust, thrust, thrusting),
       skarn.phase("attack_finish", 321, 7, kThrust, attack_finish, thrusting),

@@ -83,7 +83,7 @@ void add_phases(Pictures& phases, const Vorren& kind) {
     number += 2;
   };
   add("cast", 3, cast, {{{-20, -28}}});
-  add("run", 3, run, {{{-4, -38}}, behind});
+  add("run", 3, run, {{seen_in_run({-4, -38})}, behind});
   add("attack_start", 6, attack_start, {{{kind.drawn_back_x, -38}, thrust}, behind});
   add("attack_loop", 2, attack_loop, {{thrust}, behind});
   add("attack_finish", 6, attack_finish, {{thrust}, behind}, 1);
