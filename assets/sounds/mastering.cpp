@@ -61,7 +61,7 @@ void close_loop(Signal& signal) {
   for (int i = 2; i < kOverlap; ++i) {
     if (distance_from_zero(i) < distance_from_zero(start)) start = i;
   }
-  std::ranges::rotate(signal.samples(), signal.samples().begin() + start);
+  std::rotate(signal.samples().begin(), signal.samples().begin() + start, signal.samples().end());
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void apply_formants(Signal& signal, const Score& score, const Voice& voice) {
         signal, [&](int i) { return hertz[i] * voice.tract; }, kBandwidths[n]);
   }
   // The rest are those of a plain tube. Leaving them out would dull everything above the third.
-  for (double hertz = 3500 * voice.tract; hertz < kRate / 2; hertz += 1000 * voice.tract) {
+  for (double hertz = 3500 * voice.tract; hertz < kRate / 2.0; hertz += 1000 * voice.tract) {
     resonate(
         signal, [hertz](int) { return hertz; }, hertz * 0.06);
   }

@@ -29,8 +29,8 @@ void add_effects(Atlas& atlas) {
 }
 
 // "Left" is the side that the fighter stands on. Its twin always has the next number.
-void add_moves(Atlas& atlas, const std::string& fighter, std::vector<Group> groups) {
-  for (auto& [name, phases] : groups) {
+void add_moves(Atlas& atlas, const std::string& fighter, const std::vector<Group>& groups) {
+  for (auto [name, phases] : groups) {
     for (Picture& phase : phases) {
       const std::string stem = fmt::format("spr_{}_default_{}", fighter, phase.name);
       phase.name = stem + "_left";

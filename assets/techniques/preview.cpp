@@ -43,15 +43,16 @@ Point place_of(const Picture& picture, int frame) {
 
 Window window_for(const Picture& picture, const SpriteArt& sprite) {
   const Format& format = picture.format;
+  const auto units = [&](int texels) { return texels / format.density; };
   Window window;
   for (int frame = 0; frame < picture.frames; ++frame) {
     const Cutout& cutout = sprite.frames[frame];
     const Point place = place_of(picture, frame);
-    const double left = place.x + cutout.offset_x / format.density - format.origin_x;
-    const double top = place.y + cutout.offset_y / format.density - format.origin_y;
+    const double left = place.x + units(cutout.offset_x) - format.origin_x;
+    const double top = place.y + units(cutout.offset_y) - format.origin_y;
     window = {std::min(window.left, left), std::min(window.top, top),
-              std::max(window.right, left + cutout.image.width() / format.density),
-              std::max(window.bottom, top + cutout.image.height() / format.density)};
+              std::max(window.right, left + units(cutout.image.width())),
+              std::max(window.bottom, top + units(cutout.image.height()))};
   }
   return window;
 }

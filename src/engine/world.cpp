@@ -130,7 +130,7 @@ void World::leave_room() {
 
 void World::open_room(RoomId room) {
   auto saved = saved_.extract(room);
-  current_ = saved ? std::move(saved.mapped()) : std::make_unique<Scene>(Room{.id = room});
+  current_ = saved ? std::move(saved.mapped()) : std::make_unique<Scene>(Scene{.room = {.id = room}});
   if (!saved) build_room_(room);
 
   // Instances that were saved with their room have had their start; they go on where they were.

@@ -98,7 +98,7 @@ void build_key_positions(const ScreenContext& screen) {
   set_up_menu_room(screen);
   screen.world.room().atlases.emplace_back("hud");
 
-  Panel& panel = screen.world.create<Panel>("obj_control_settings_gamepad_panel");
+  auto& panel = screen.world.create<Panel>("obj_control_settings_gamepad_panel");
   panel.add_box(kField);
   panel.add_box(Rect::between(from_centre(-kScreenLayer.width / 2, 269), from_centre(0, 331)));
   panel.add_caption({screen.catalogue.font(kPanelFont),

@@ -30,9 +30,9 @@ constexpr Comma kCommas[] = {
     {{-8, -108}, 45}, {{94, 50}, 285},   {{-94, 50}, 155},  // outer ring
 };
 
-class Fade final : public Instance {
+class FadeToMenu final : public Instance {
  public:
-  Fade(World& world, Vec2 at) : Instance(at), world_(world) {}
+  FadeToMenu(World& world, Vec2 at) : Instance(at), world_(world) {}
 
   std::string object_name() const override { return "obj_start_menu_fade_in"; }
 
@@ -61,7 +61,7 @@ void TitleEmblem::step() {
   touched_ = touched_ || world_.input().first_touch().down();
   if (!touched_ || at_least(alpha_, 1)) return;
   alpha_ += kRevealSpeed;
-  if (at_least(alpha_, 1)) world_.create<Fade>(world_, position);
+  if (at_least(alpha_, 1)) world_.create<FadeToMenu>(world_, position);
 }
 
 void TitleEmblem::draw(DrawList& list) const {

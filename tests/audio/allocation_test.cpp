@@ -1,29 +1,7 @@
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
+#include "allocations/allocations.h"
 #include "harness/headless_game.h"
-
-namespace {
-thread_local long allocations = 0;
-}
-
-// Not inlined, or the compiler takes the pairing of new with free for a mistake.
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-  ++allocations;
-  return std::malloc(std::max<std::size_t>(size, 1));
-}
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (void* memory = operator new(size, std::nothrow)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
-  std::free(memory);
-}
 
 namespace korvath {
 namespace {
@@ -41,7 +19,7 @@ TEST(Allocation, AFightsSoundAllocatesNothingOnceItsNamesAreRegistered) {
   }
   headless.step();
 
-  const long before = allocations;
+  const long before = allocations();
   for (const std::string& name : names) {
     sound.load(name, 0, "SFX Player");
     sound.play(name);
@@ -54,7 +32,7 @@ TEST(Allocation, AFightsSoundAllocatesNothingOnceItsNamesAreRegistered) {
     sound.resume_class("Player");
     sound.stop_class("player_attack_combo_hit");
   }
-  EXPECT_EQ(allocations, before);
+  EXPECT_EQ(allocations(), before);
   EXPECT_GT(before, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "platform/offscreen_display.h"
+#include "platform/render/high_color.h"
 #include "platform/test_card.h"
 
 namespace korvath {
@@ -44,6 +45,24 @@ TEST_F(TexturesTest, ARoomsAtlasesLastWhileItIsShownOrSaved) {
   EXPECT_THAT(loaded_in(RoomId::rm_stage), ElementsAre("cards"));
   world.room().persistent = false;
   EXPECT_THAT(loaded_in(RoomId::rm_main_menu), ElementsAre("second"));
+}
+
+TEST_F(TexturesTest, EveryLevelOfAPageComesOutAsPaintedWhetherOrNotFiveBitsWouldDo) {
+  Bitmap page({34, 34});
+  for (const int off_level : {0, 3}) {
+    for (int level = 0; level < 32; ++level) {
+      const auto value = static_cast<std::uint8_t>(level << 3 | level >> 2);
+      page.at(1 + level, 1) = {value, static_cast<std::uint8_t>(255 - value),
+                               static_cast<std::uint8_t>(off_level), 255};
+    }
+    EXPECT_EQ(fits_high_color(page), off_level == 0);
+    write_png(page, card_.folder / "second.png");
+    list_.clear();
+    list_.sprite(card_.catalogue.sprite("spr_second"), 0, {1, 1});
+    Renderer(card_.catalogue).draw(list_, kCanvasSize);
+    const Bitmap screen = display_.window.screenshot();
+    for (int x = 1; x <= 32; ++x) EXPECT_EQ(screen.at(x, 1), page.at(x, 1)) << x;
+  }
 }
 
 TEST_F(TexturesTest, ADamagedPageIsNamedWithItsFault) {

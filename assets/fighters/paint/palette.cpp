@@ -7,7 +7,17 @@
 namespace bake::fighters {
 namespace {
 
-constexpr int kMostColours = 32;  // as many as the palette shader searches
+constexpr int kMostColours = 32;  // the palette shader searches them for every texel
+
+// The game holds an atlas in half the memory if five bits to the channel are enough for all its colours.
+Colour in_five_bits(Colour colour) {
+  Colour rounded = 0;
+  for (const int shift : {16, 8, 0}) {
+    const Colour level = ((colour >> shift & 0xff) * 31 + 127) / 255;
+    rounded |= (level << 3 | level >> 2) << shift;
+  }
+  return rounded;
+}
 
 }  // namespace
 
@@ -16,7 +26,8 @@ Palette::Palette(Dyes first, const Dyes& second) : dyes_(std::move(first)) {
   for (const auto& [material, ramp] : dyes_) {
     const Shades& other = second.contains(material) ? second.at(material) : ramp;
     for (int tone = 0; tone < kTones; ++tone) {
-      if (swaps_.emplace(ramp[tone], other[tone]).first->second != other[tone]) {
+      const Colour replacement = in_five_bits(other[tone]);
+      if (swaps_.emplace(in_five_bits(ramp[tone]), replacement).first->second != replacement) {
         throw std::runtime_error(fmt::format("the colour {:06x} has two replacements", ramp[tone]));
       }
     }
@@ -25,7 +36,7 @@ Palette::Palette(Dyes first, const Dyes& second) : dyes_(std::move(first)) {
 }
 
 Colour Palette::colour(Material material, Tone tone) const {
-  return dyes_.at(material)[static_cast<int>(tone)];
+  return in_five_bits(dyes_.at(material)[static_cast<int>(tone)]);
 }
 
 void Palette::paint_columns(Image& image) const {

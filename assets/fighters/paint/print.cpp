@@ -85,7 +85,7 @@ void print(const Plate& plate, const Palette& palette, Image& image) {
     }
   }
   for (const auto& [x, y] : solid) {
-    if (borders_on_nothing(image, x, y)) image.at(x, y) = kOpaque | kInk;
+    if (borders_on_nothing(image, x, y)) image.at(x, y) = kOpaque | palette.colour(Material::ink, Tone::base);
   }
 }
 

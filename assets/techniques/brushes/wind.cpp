@@ -10,7 +10,9 @@ double angle_of(const Orb& ball, double arm) {
 }  // namespace
 
 void orb(Energy& energy, const Orb& ball) {
-  const auto [centre, radius, arms, spin] = ball;
+  const Point centre = ball.centre;
+  const double radius = ball.radius;
+  const int arms = ball.arms;
   const double arm_width = radius * 1.35 / arms;
   energy.shine(centre, radius * 1.7 + 4, radius * 1.7 + 4);
   energy.in_front([&](Energy& front) {

@@ -20,7 +20,7 @@ enum class Request : std::uint8_t {
   attack,
   air_attack,
 
-  // On until they are carried out.
+  // On until they are paid for, or until the mind is idle.
   back_dash,
   forward_dash,
   mirrow_no_jutsu,
@@ -41,7 +41,7 @@ struct Mind {
   Flags<Request> cha_ai_act;
   int cha_attr_special_move_combo_delay_time = kStanceDelay;  // steps of stance before it may choose a move
 
-  // A draw that has been made is not made again until the mind has been idle or has jumped.
+  // A draw that has been lost is not made again until the mind has been idle or has jumped.
   bool cha_var_forward_dash = false;
   bool cha_var_back_dash = false;
   bool cha_var_mirrow_no_jutsu = false;

@@ -75,10 +75,6 @@ void count_hit_stun(Fighter& fighter) {
   run_timer(fighter, fighter.cha_attr_take_damage_time, kHit, State::take_damage);
 }
 
-void fly_back(Fighter& fighter) {
-  if (fighter.team.rules.knock_back_pose_ends_hit_stun) fighter.cha_state.clear(State::take_damage);
-}
-
 void lie(Fighter& fighter) {
   if (!count_down(fighter.cha_attr_knock_down_time)) return;
   fighter.cha_state.clear(State::knock_down);
@@ -137,7 +133,7 @@ constexpr ActionBlock kActionBlocks[] = {
     {take_damage, Stops::wholly, grounded, count_hit_stun<take_damage>},
     {take_backstab_damage, Stops::nothing, anyhow, count_hit_stun<take_backstab_damage>},
     {take_air_damage, Stops::wholly, anyhow, count_hit_stun<take_air_damage>},
-    {knock_back, Stops::nothing, rising, fly_back},
+    {knock_back, Stops::nothing, rising},
     {fall_down, Stops::nothing, dropping},
     {knock_down, Stops::across, at_rest, lie},
     {stand_up, Stops::nothing, grounded, get_up},
@@ -167,15 +163,19 @@ void carry_out(Fighter& fighter, const ActionBlock& row) {
   if (row.in_posture) row.in_posture(fighter);
 }
 
-// Only in a step in which the action's block does not run: a dash that rewound as it ended would strike
-// twice.
+// A dash rewinds only in the step after its last, or it would strike twice. By then the next may have begun.
+bool rewind_dash(const Fighter& fighter, Action dash, int& timer) {
+  if (fighter.cha_act.has(dash) && timer > 0) return false;
+  timer = Fighter::kDashTime;
+  return true;
+}
+
 void tend_timers_of_idle_blocks(Fighter& fighter) {
   const auto unused = [&](Action action, State state) {
     return !fighter.cha_act.has(action) && !fighter.cha_state.has(state);
   };
-  if (!fighter.cha_act.has(back_dash)) fighter.cha_attr_back_dash_time = Fighter::kDashTime;
-  if (!fighter.cha_act.has(forward_dash)) {
-    fighter.cha_attr_forward_dash_time = Fighter::kDashTime;
+  rewind_dash(fighter, back_dash, fighter.cha_attr_back_dash_time);
+  if (rewind_dash(fighter, forward_dash, fighter.cha_attr_forward_dash_time)) {
     fighter.cha_attr_forward_dash_hitbox = false;
   }
   if (unused(knock_down, State::knock_down)) fighter.cha_attr_knock_down_time = Fighter::kKnockDownTime;

@@ -23,7 +23,7 @@ enum class Phase : std::uint8_t {
 inline constexpr int kPhaseCount = 8;
 inline constexpr int kSpecialMoveCount = 4;
 
-// What a fighter does, in the order in which the action blocks run. Each is also the name of an animation.
+// What a fighter does. Animations are named after the action that plays them.
 enum class Action : std::uint8_t {
   blinkor_no_jutsu,
   idle,

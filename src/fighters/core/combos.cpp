@@ -43,7 +43,7 @@ void enter_next_stage(Fighter& fighter) {
   fighter.cha_attr_attack_combo_time_delay = kAgeOfNewStage;
 }
 
-// Only its age ends a chain: one that a hit has interrupted can still go on.
+// A hit does not end a chain: until it is too old, it can go on from where it was interrupted.
 void age_chain(Fighter& fighter) {
   if (fighter.cha_attr_attack_combo_delay == 0 && finisher_is_next(fighter)) {
     fighter.cha_attr_attack_combo_delay = kDelayAtLastStage;

@@ -2,8 +2,8 @@
 
 #include "fighters/core/fighter.h"
 
-// What a controller can tell its fighter to do. Each command tests the gate that the fighter's side has for
-// it.
+// What a controller can tell its fighter to do. A command tests the gate that the fighter's side has for
+// it; only for a dash, which the sides pay for at different times, is that left to the controller.
 namespace korvath::commands {
 
 inline constexpr double kDashCost = 400;

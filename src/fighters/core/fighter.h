@@ -33,7 +33,11 @@ struct Fighter : Body, Attributes {
     return shows(action) && window.holds(frame());
   }
 
-  int& phase_time(Phase phase) { return cha_attr_special_move_time[static_cast<std::size_t>(phase)]; }
+  // A throw counts in the cast's timer.
+  int& phase_time(Phase phase) {
+    return cha_attr_special_move_time[static_cast<std::size_t>(phase == Phase::throwing ? Phase::cast
+                                                                                        : phase)];
+  }
   void set_knock_back(const std::optional<KnockBack>& knock_back);
 
   const Character& character;

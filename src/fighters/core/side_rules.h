@@ -27,7 +27,6 @@ struct SideRules {
   bool stopped_by_roofs;
   // Otherwise only walls stop it while its own special move holds the target frozen.
   bool hemmed_in_by_frozen_target;
-  bool knock_back_pose_ends_hit_stun;
   // Otherwise they stay where the stance left them while they fade.
   bool jutsu_auras_follow_fighter;
   bool clones_mind_the_log;
@@ -44,7 +43,6 @@ inline constexpr BySide<SideRules> kSideRules{
                          .special_move = kBusy | State::special_move | State::defeat | State::victory},
                .stopped_by_roofs = true,
                .hemmed_in_by_frozen_target = true,
-               .knock_back_pose_ends_hit_stun = true,
                .jutsu_auras_follow_fighter = true,
                .clones_mind_the_log = true,
                .clone_hit_combo_time = 120,
@@ -57,7 +55,6 @@ inline constexpr BySide<SideRules> kSideRules{
                         .special_move = kBusy | State::special_move},
               .stopped_by_roofs = false,
               .hemmed_in_by_frozen_target = false,
-              .knock_back_pose_ends_hit_stun = false,
               .jutsu_auras_follow_fighter = false,
               .clones_mind_the_log = false,
               .clone_hit_combo_time = 60,

@@ -57,6 +57,15 @@ void AssistClone::hold(const Pose& pose, int at_depth) {
   cha_attr_y_speed = 0;
 }
 
+bool AssistClone::has_landed() {
+  if (airborne()) {
+    const Pose& falling = cha_var_creator().pose(Action::jump_idle);
+    animation_.play(&falling, falling.frames);
+    take_pose(falling);
+  }
+  return grounded();
+}
+
 void AssistClone::vanish() {
   team.sounds.play(kCloneVanishes);
   team.sounds.stop(kCloneCast);

@@ -14,7 +14,7 @@ inline constexpr Sound kCloneCast{"sfx_*_ai_special_move_cast", SoundRole::speci
 inline constexpr Sound kCloneAppears{"sfx_*_ai_smoke_create", SoundRole::special_move_sfx};
 
 // What the clones share. Nothing can hit one. It learns where it stands only when it first moves, so it shows
-// its order from its second step on.
+// its order no sooner than in its second step.
 class AssistClone : public Body {
  public:
   std::string object_name() const override;
@@ -34,6 +34,8 @@ class AssistClone : public Body {
   const Fighter& cha_var_enemy() const { return cha_var_creator().cha_var_enemy(); }
 
   void hold(const Pose& pose, int at_depth);
+  // For a clone that works on the ground. Tells whether it is there; until then it falls.
+  bool has_landed();
   bool shows(const Pose& pose, const FrameWindow& window = kAnyFrame) const {
     return animation_.name == &pose && window.holds(frame());
   }

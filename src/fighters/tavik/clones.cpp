@@ -25,7 +25,7 @@ class HandSignClone final : public AssistClone {
 
  private:
   void act() override {
-    if (!grounded()) return;
+    if (!has_landed()) return;
     hold(pose_, pose_depth_);
     cha_ai_act_destroy_ = count_down(cha_attr_destroy_time_);
   }
@@ -109,7 +109,7 @@ class PartnerClone final : public AssistClone {
   }
 
   void act() override {
-    if (!grounded()) return;
+    if (!has_landed()) return;
     hold(cast_pose_, depths::kFighter);
     cha_state.set(State::special_move);
     if (count_down(cast_time_)) phases_.set(beyond(kRunGap) ? Phase::run : attack_or_finish());

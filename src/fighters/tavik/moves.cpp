@@ -17,7 +17,7 @@ bool time_to_call_clones(Fighter& fighter) {
   return kFirstStep.holds(fighter.frame()) && !std::exchange(fighter.cha_var_spawn, true);
 }
 
-void call_one_helper(Fighter& fighter) {
+void call_one_clone(Fighter& fighter) {
   if (time_to_call_clones(fighter)) call_hand_sign_clone(fighter, 18, HandSign::first, kHandSignSteps);
 }
 
@@ -25,7 +25,7 @@ void call_partner(Fighter& fighter) {
   if (time_to_call_clones(fighter)) call_partner_clone(fighter);
 }
 
-void call_two_helpers(Fighter& fighter) {
+void call_two_clones(Fighter& fighter) {
   if (!time_to_call_clones(fighter)) return;
   call_hand_sign_clone(fighter, 18, HandSign::first, kHandSignSteps);
   call_hand_sign_clone(fighter, 54, HandSign::second, kHandSignSteps);
@@ -49,7 +49,7 @@ constexpr Placement kHeldLow[] = {{{-4, -38}}};
 constexpr Placement kOrbThrust[] = {{{-34, -38}}, later(kThrust, {44, -40})};
 constexpr Placement kOrbOut[] = {{{44, -40}}};
 constexpr PhaseRow kVorrenPhases[] = {
-    {.phase = cast, .steps = 48, .placements = kForming, .each_step = call_one_helper},
+    {.phase = cast, .steps = 48, .placements = kForming, .each_step = call_one_clone},
     {run, 24, kHeldLow},
     {attack_start, 21, kOrbThrust},
     {attack_loop, 10, kOrbOut},
@@ -75,7 +75,7 @@ constexpr PhaseRow kWhirlstarPhases[] = {
      .steps = 48,
      .placements = kForming,
      .depth = depths::kCasting,
-     .each_step = call_two_helpers},
+     .each_step = call_two_clones},
     {stance, 60, kStarRaised},
     {run, 24, kHeldLow},
     {attack_start, 21, kStarThrust},

@@ -26,7 +26,7 @@ void Panel::draw_on_screen(DrawList& list) const {
 }
 
 Panel& add_title(const ScreenContext& screen, std::string_view name, std::string_view words) {
-  Panel& panel = screen.world.create<Panel>(name, kTitlePlace);
+  auto& panel = screen.world.create<Panel>(name, kTitlePlace);
   panel.add_caption({.font = screen.catalogue.font(kTitleFont),
                      .text = words,
                      .position = kTitlePlace,
@@ -36,7 +36,7 @@ Panel& add_title(const ScreenContext& screen, std::string_view name, std::string
 }
 
 Panel& add_header(const ScreenContext& screen, std::string_view name, Text words, double overhang) {
-  Panel& panel = screen.world.create<Panel>(name, kHeaderPlace);
+  auto& panel = screen.world.create<Panel>(name, kHeaderPlace);
   panel.add_box(centred_on(kHeaderPlace, kScreenLayer.width + 2 * overhang, kHeaderHeight));
   panel.add_caption(
       {screen.catalogue.font(kPanelFont), screen.language[words], kHeaderPlace + kLabelDrop, kGreenPair});

@@ -17,7 +17,7 @@ class SoundBank {
   explicit SoundBank(const std::map<int, SoundAsset>& assets) : assets_(assets) {}
 
   // Decodes at once for a group that is loaded.
-  void add(ResourceId asset, int group);
+  void add(ResourceId number, int group);
   const SoundAsset& asset(ResourceId number) const;
   const AlBuffer* buffer(ResourceId asset) const;  // or null
 

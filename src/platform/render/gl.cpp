@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "platform/device_error.h"
+#include "platform/render/high_color.h"
 
 namespace korvath::gl {
 namespace {
@@ -44,14 +45,15 @@ Object make_vertex_buffer() {
   return buffer;
 }
 
-Object make_texture(Size size) {
+Object make_texture(Size size, Depth depth) {
   Object texture(generate(glGenTextures), [](GLuint id) { glDeleteTextures(1, &id); });
   glBindTexture(GL_TEXTURE_2D, texture.id());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, static_cast<GLenum>(depth),
+               nullptr);
   if (glGetError() != GL_NO_ERROR) {
     throw DeviceError(
         fmt::format("the graphics driver refuses a texture of {} x {}", size.width, size.height));
@@ -69,9 +71,17 @@ Object make_framebuffer(const Object& texture) {
   return framebuffer;
 }
 
-void upload(const Bitmap& bitmap, int top) {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.size.width, bitmap.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  bitmap.pixels.data());
+void upload(const Bitmap& bitmap, int top, Depth depth) {
+  const auto send = [&](const auto& texels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(texels.front()));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.size.width, bitmap.size.height, GL_RGBA,
+                    static_cast<GLenum>(depth), texels.data());
+  };
+  if (depth == Depth::high_color) {
+    send(to_high_color(bitmap));
+  } else {
+    send(bitmap.pixels);
+  }
 }
 
 int largest_texture_side() {

@@ -34,13 +34,15 @@ class Object {
   Deleter deleter_ = nullptr;
 };
 
+enum class Depth : GLenum { true_color = GL_UNSIGNED_BYTE, high_color = GL_UNSIGNED_SHORT_5_5_5_1 };
+
 // These leave the new object bound. Those that can fail throw a DeviceError.
 Object make_vertex_buffer();
-Object make_texture(Size size);
+Object make_texture(Size size, Depth depth);
 Object make_framebuffer(const Object& texture);
 
 // Writes into the bound texture, at its left edge.
-void upload(const Bitmap& bitmap, int top);
+void upload(const Bitmap& bitmap, int top, Depth depth);
 int largest_texture_side();
 
 // Attributes get their locations in the order of their names. Throws a DeviceError with the driver's log.

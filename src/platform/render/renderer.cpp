@@ -54,7 +54,7 @@ void Renderer::build_mesh(const DrawList& list) {
 
 void Renderer::draw_on_canvas() {
   if (!canvas_.object) {
-    canvas_.object = gl::make_texture(canvas_.size);
+    canvas_.object = gl::make_texture(canvas_.size, gl::Depth::true_color);
     canvas_framebuffer_ = gl::make_framebuffer(canvas_.object);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, canvas_framebuffer_.id());

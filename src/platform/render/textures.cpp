@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 #include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+#include "platform/render/high_color.h"
 
 namespace korvath {
 namespace {
@@ -15,18 +18,28 @@ constexpr Size kWhiteTexel{1, 1};
 // Any higher, and single precision could no longer aim at the very centre of a texel.
 constexpr int kHighestStack = 8192;
 
-gl::Object make_texture_with_white_texel(Size size) {
-  gl::Object texture = gl::make_texture(size);
-  Bitmap white(kWhiteTexel);
-  white.at(0, 0) = {255, 255, 255, 255};
-  gl::upload(white, 0);
-  return texture;
-}
+struct DecodedPage {
+  Bitmap bitmap;
+  int top = 0;  // on its texture
+  bool fits_high_color = false;
+};
 
-Bitmap decode(const Page& page) {
+DecodedPage decode(const Page& page, int top) {
   Bitmap bitmap = read_page(page);
   premultiply(bitmap);
-  return bitmap;
+  const bool fits = fits_high_color(bitmap);
+  return {std::move(bitmap), top, fits};
+}
+
+gl::Object make_stacked_texture(Size size, const std::vector<DecodedPage>& pages) {
+  const gl::Depth depth = std::ranges::all_of(pages, &DecodedPage::fits_high_color) ? gl::Depth::high_color
+                                                                                    : gl::Depth::true_color;
+  gl::Object texture = gl::make_texture(size, depth);
+  Bitmap white(kWhiteTexel);
+  white.at(0, 0) = {255, 255, 255, 255};
+  gl::upload(white, 0, depth);
+  for (const DecodedPage& page : pages) gl::upload(page.bitmap, page.top, depth);
+  return texture;
 }
 
 // Left to itself, the C library would hold on to tens of megabytes of decoded pages after they are freed.
@@ -45,7 +58,7 @@ bool contains(const Names& names, std::string_view name) {
 }  // namespace
 
 Textures::Textures(const Catalogue& catalogue)
-    : pages_(catalogue.pages()), white_{kWhiteTexel, make_texture_with_white_texel(kWhiteTexel)} {
+    : pages_(catalogue.pages()), white_{kWhiteTexel, make_stacked_texture(kWhiteTexel, {})} {
   have_large_blocks_returned_to_the_system();
   const int highest = std::min(gl::largest_texture_side(), kHighestStack);
   for (const Page& page : pages_) {
@@ -61,17 +74,16 @@ Textures::Textures(const Catalogue& catalogue)
 // Decodes all the pages side by side. Only this thread may talk to OpenGL.
 template <class Predicate>
 void Textures::load_if(const Predicate& wanted) {
-  std::vector<std::pair<Place, std::future<Bitmap>>> jobs;
+  std::map<Stack*, std::vector<std::future<DecodedPage>>> jobs;
   for (std::size_t page = 0; page < pages_.size(); ++page) {
-    const Stack& stack = stacks_[places_[page].stack];
+    Stack& stack = stacks_[places_[page].stack];
     if (stack.texture.object || !wanted(stack)) continue;
-    jobs.emplace_back(places_[page], std::async(std::launch::async, decode, std::cref(pages_[page])));
+    jobs[&stack].push_back(std::async(std::launch::async, decode, pages_[page], places_[page].top));
   }
-  for (auto& [place, job] : jobs) {
-    const Bitmap bitmap = job.get();
-    Texture& texture = stacks_[place.stack].texture;
-    if (!texture.object) texture.object = make_texture_with_white_texel(texture.size);
-    gl::upload(bitmap, place.top);
+  for (auto& [stack, its_jobs] : jobs) {
+    std::vector<DecodedPage> pages;
+    for (auto& job : its_jobs) pages.push_back(job.get());
+    stack->texture.object = make_stacked_texture(stack->texture.size, pages);
   }
 }
 

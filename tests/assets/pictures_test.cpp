@@ -1,0 +1,125 @@
+// Everything that the game draws checks its own sprite and frames as it is made, and the fighters' tests make
+// everything. These tests look at the texels.
+
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "fighters/roster.h"
+#include "harness/fight.h"
+#include "platform/bitmap.h"
+
+namespace korvath {
+namespace {
+
+class PicturesTest : public testing::Test {
+ protected:
+  // Calls `visit(point, color)` for each painted texel of a frame; the point is its centre, from the origin.
+  template <class Visitor>
+  void for_each_texel(const Sprite& sprite, const Frame& frame, const Visitor& visit) {
+    if (!pages_.contains(frame.page))
+      pages_.emplace(frame.page, read_page(built_catalogue().pages()[frame.page]));
+    const Bitmap& page = pages_.at(frame.page);
+    const Rect area = sprite.area(frame);
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        const Rgba color = page.at(frame.x + x, frame.y + y);
+        const double across = sprite.mirrored ? frame.width - x - 0.5 : x + 0.5;
+        if (color.alpha > 0) visit(area.corner() + Vec2{across, y + 0.5} * (1.0 / sprite.density), color);
+      }
+    }
+  }
+
+  bool reaches(const Sprite& sprite, const Frame& frame, const Rect& area) {
+    bool found = false;
+    for_each_texel(sprite, frame, [&](Vec2 point, Rgba /*color*/) { found = found || area.contains(point); });
+    return found;
+  }
+
+ private:
+  std::map<int, Bitmap> pages_;
+};
+
+TEST_F(PicturesTest, NoFrameIsBlankAndNoFigureOrEffectIsCutOffAtItsEdge) {
+  for (const auto& [name, sprite] : built_catalogue().sprites()) {
+    const bool stands_free =
+        name.starts_with("spr_sfx_") || (name.starts_with("spr_") && name.ends_with("_left"));
+    const Vec2 texel = Vec2{1, 1} * (1.0 / sprite.density);
+    const Rect inside = Rect::between(texel - sprite.origin, sprite.size - sprite.origin - texel);
+    for (const Frame& frame : sprite.frames) {
+      ASSERT_GT(frame.width, 0) << name;
+      if (!stands_free) continue;
+      bool cut_off = false;
+      for_each_texel(sprite, frame,
+                     [&](Vec2 point, Rgba /*color*/) { cut_off = cut_off || !inside.contains(point); });
+      EXPECT_FALSE(cut_off) << name;
+    }
+  }
+}
+
+TEST_F(PicturesTest, OnEachFrameThatMakesAMeleeHitboxThePictureReachesIntoIt) {
+  for (int id = 1; id <= roster_size(); ++id) {
+    const Fight fight(roster_name(id));
+    for (const HitboxRow& row : fight.player().character.hitboxes) {
+      const Pose& pose = fight.player().pose(row.action);
+      for (int frame = 0; frame <= pose.frames.end_frame; ++frame) {
+        if (row.aim == Aim::at_target || !row.window.holds(frame)) continue;
+        for (const Facing facing : {Facing::left, Facing::right}) {
+          const Sprite& sprite = *pose.sprites[facing];
+          EXPECT_TRUE(reaches(sprite, sprite.frames[frame], row.reach.from({}, facing).area()))
+              << sprite.name << " " << frame;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(PicturesTest, AFighterHasOnlyTheColorsOfItsPaletteSoThatTheSwapIsExact) {
+  const auto key = [](Rgba color) { return std::array{color.red, color.green, color.blue, color.alpha}; };
+  for (int id = 1; id <= roster_size(); ++id) {
+    const Fight fight(roster_name(id));
+    const Character& character = fight.player().character;
+    const Sprite& palette = built_catalogue().sprite(character.obj_var_palette_sprite);
+    std::set<std::array<std::uint8_t, 4>> colors;
+    for_each_texel(palette, palette.frames[0], [&](Vec2 point, Rgba color) {
+      if (point.y < 1) colors.insert(key(color));
+    });
+    ASSERT_LE(colors.size(), 32U);
+
+    for (const AnimationRow& row : character.animations) {
+      const Sprite& sprite = *fight.player().pose(row.action).sprites.left;
+      int strays = 0;
+      for (const Frame& frame : sprite.frames) {
+        for_each_texel(sprite, frame,
+                       [&](Vec2 /*point*/, Rgba color) { strays += colors.contains(key(color)) ? 0 : 1; });
+      }
+      EXPECT_EQ(strays, 0) << sprite.name;
+    }
+  }
+}
+
+TEST_F(PicturesTest, AFightDrawsOnlyFromTheAtlasesThatItsRoomLoadsAndTheyTakeUnder80Megabytes) {
+  for (int id = 1; id <= roster_size(); ++id) {
+    Fight fight(roster_name(id), roster_name(id % roster_size() + 1));
+    const std::vector<std::string>& atlases = fight.game.world().room().atlases;
+    const auto loaded = [&](const Page& page) { return std::ranges::count(atlases, page.atlas) > 0; };
+    long bytes = 0;
+    for (const Page& page : built_catalogue().pages())
+      bytes += loaded(page) ? 4L * page.width * page.height : 0;
+    EXPECT_LT(bytes, 80L << 20) << roster_name(id);
+
+    for (int step = 0; step < 4 * 300; ++step) {
+      fight.meters(Side::player).chakra.value = 5000;
+      step % 300 == 0 ? fight.launch(Side::player, step / 300 + 1) : fight.step();
+      for (const DrawCommand& command : fight.draw().commands()) {
+        const auto* sprite = std::get_if<command::DrawSprite>(&command);
+        ASSERT_TRUE(!sprite || loaded(built_catalogue().pages()[sprite->frame->page]))
+            << sprite->sprite->name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvath

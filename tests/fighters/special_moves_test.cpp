@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "fighters/core/move_object.h"
+#include "support/fight_helpers.h"
+
+namespace korvath {
+namespace {
+
+int steps_of_move(Fight& fight, Side side) {
+  return fight.step_until([&] { return fight.fighter(side).cha_act.none(kSpecials); });
+}
+
+TEST(SpecialMovesTest, AtCloseRangeEachMoveTakesItsStepsAndDealsItsHitsOnBothSidesAndLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    int move, cost, steps, hits, damage;
+  };
+  const Case cases[] = {
+      {"tavik", 1, 1000, 48 + 21 + 10 + 21 - 3, 16 + 9 + 7 + 1, 33 * 8},
+      {"tavik", 2, 1500, 48 + 21 + 30 + 21 - 3, 16 + 29 + 7 + 1, 53 * 8},
+      {"tavik", 3, 2500, 48 + 60 + 21 + 100 + 30 - 4, 16 + 99 + 21 + 1, 137 * 8},
+      {"tavik", 4, 1000, 21, 1, 350},
+      {"veyl", 1, 1000, 48 + 21 + 10 + 21 - 3, 16 + 9 + 7 + 1, 33 * 8},
+      {"veyl", 2, 1500, 48 + 21 + 30 + 21 - 3, 16 + 29 + 7 + 1, 53 * 8},
+      {"veyl", 3, 2500, 100 + 21 + 21 + 30 - 3, 16 + 20 + 14 + 1, 16 * 32 + 35 * 16},
+      {"veyl", 4, 1000, 16 + 21 + 3 + 7 - 3, 1, 350},
+      {"ilvra", 1, 1000, 36 + 19 + 3 + 13 - 3, 17, 17 * 32},
+      {"ilvra", 2, 1500, 36 + 19 + 3 + 13 - 3, 17, 17 * 32},
+      {"ilvra", 4, 1000, 28, 0, 0},
+  };
+  for (const auto& [name, move, cost, steps, hits, damage] : cases) {
+    for (const Side side : kSides) {
+      SCOPED_TRACE(testing::Message() << name << " " << move << " " << to_string(side));
+      Fight fight(name, name);
+      fight.close_in();
+      fight.launch(side, move);
+      EXPECT_EQ(fight.meters(side).chakra.value, 5000 - cost);
+      EXPECT_EQ(steps_of_move(fight, side), steps);
+      // The computer's ilvra strikes before the player's does, which gives her smashes one more hit.
+      const int extra = side == kEnemy && std::string_view(name) == "ilvra" && hits > 0 ? 1 : 0;
+      EXPECT_EQ(fight.meters(side).combo_counter, hits + extra);
+      EXPECT_EQ(fight.damage_to(opposite(side)), damage + 32 * extra);
+
+      fight.step(30);
+      const Team& team = fight.fighter(side).team;
+      EXPECT_FALSE(team.move_objects.exists() || team.clones.exists());
+      EXPECT_EQ(fight.match().flash.alpha, 0);
+    }
+  }
+}
+
+TEST(SpecialMovesTest, LettersLast33StepsAndAMoveNeedsItsWholeCost) {
+  struct Case {
+    int wait, chakra;
+    bool starts;
+  };
+  for (const auto [wait, chakra, starts] : {Case{32, 1000, true}, {33, 1000, false}, {0, 999, false}}) {
+    Fight fight;
+    fight.meters(kPlayer).chakra.value = chakra;
+    fight.down(Key::stance);
+    fight.press(Key::left);
+    fight.press(Key::left);
+    fight.step(wait);
+    fight.up(Key::stance);
+    fight.step(2);
+    EXPECT_EQ(fight.player().shows(special(1, Phase::cast)), starts) << wait;
+  }
+}
+
+TEST(SpecialMovesTest, TheLongestRunMoves23TimesAndAMoveThatFallsShortIsCalledOff) {
+  for (const auto& [side, move] : {std::pair{kPlayer, 1}, {kEnemy, 3}}) {
+    for (const int gap_left : {38, 39}) {
+      Fight fight;
+      fight.place(250, 250 + 32 + 23 * 18 + gap_left);
+      fight.launch(side, move);
+      steps_of_move(fight, side);
+      EXPECT_EQ(fight.fighter(side).cha_var_cancel_special_move, gap_left > 38);
+      EXPECT_EQ(fight.fighter(side).position.x, side == kPlayer ? 250 + 23 * 18 : 250 + 32 + gap_left);
+    }
+  }
+}
+
+TEST(SpecialMovesTest, AMoveAgainstATargetThatIsDownPlaysOnlyItsFinish) {
+  Fight fight;
+  fight.close_in();
+  hit(fight, kEnemy, 0, KnockBack{0, -1});
+  fight.launch(kPlayer, 1);
+  EXPECT_EQ(steps_of_move(fight, kPlayer), 48 + 21 - 1);
+  EXPECT_EQ(fight.damage_to(kEnemy), 0);
+}
+
+TEST(SpecialMovesTest, AHitAfterTheCastEndsTheMoveWithItsObjectItsPartnerAndItsFlash) {
+  for (const int move : {2, 3}) {
+    Fight fight;
+    fight.close_in();
+    fight.launch(kPlayer, move);
+    fight.step_until_shown(kPlayer, special(move, Phase::attack_loop));
+    fight.step(5);
+    hit(fight, kPlayer, 0, KnockBack{-16, -1});
+    fight.step(2);
+    EXPECT_TRUE(fight.player().cha_act.none(kSpecials));
+    EXPECT_FALSE(fight.player().team.move_objects.exists() || fight.player().team.clones.exists());
+    EXPECT_EQ(fight.match().flash.alpha, 0);
+  }
+}
+
+TEST(SpecialMovesTest, AMoveThatStartsInTheAirComesDownAndGoesOn) {
+  Fight fight;
+  fight.press(Key::up, 10);
+  fight.player().cha_attr_special_move_combo = "aa";
+  fight.step();
+  ASSERT_TRUE(fight.player().cha_act.any(kSpecials));
+  steps_of_move(fight, kPlayer);
+  EXPECT_EQ(fight.damage_to(kEnemy), 33 * 8);
+}
+
+TEST(SpecialMovesTest, AMoveObjectPlaysItsWholeFinishWhateverFrameItWasAt) {
+  // The beast's loop is cut short at each of its frames in turn, among them frame 4, at which its finish
+  // ends.
+  for (int loop_steps = 1; loop_steps <= 17; ++loop_steps) {
+    Fight fight("veyl");
+    fight.launch(kPlayer, 3);
+    fight.step_until_shown(kPlayer, special(3, Phase::attack_loop));
+    fight.step(loop_steps - 1);
+    hit(fight, kEnemy, 0, KnockBack{0, -1});
+    fight.step_until_shown(kPlayer, special(3, Phase::attack_finish));
+    EXPECT_EQ(fight.step_until([&] { return fight.count("obj_veyl_default_qilvar") == 0; }), 15)
+        << loop_steps;
+  }
+}
+
+TEST(SpecialMovesTest, ProjectilesCrossTheStageAndEndAtAWallIfTheyMiss) {
+  for (const char* name : {"tavik", "veyl"}) {
+    for (const bool dodged : {false, true}) {
+      Fight fight(name);
+      fight.launch(kPlayer, 4);
+      fight.step(2);
+      if (dodged) fight.enemy().position.x = 200;
+      fight.step(120);
+      EXPECT_EQ(fight.damage_to(kEnemy), dodged ? 0 : 350) << name;
+      EXPECT_FALSE(fight.player().team.move_objects.exists() || fight.player().team.clones.exists());
+    }
+  }
+}
+
+TEST(SpecialMovesTest, QilvarReachesFromTheStartingPlacesAndBringsOneThunderbolt) {
+  Fight fight("veyl");
+  fight.launch(kPlayer, 3);
+  fight.step(125);
+  EXPECT_EQ(fight.count("obj_veyl_default_qilvar_thunderbolt"), 1);
+  steps_of_move(fight, kPlayer);
+  EXPECT_EQ(fight.damage_to(kEnemy), 1072);
+}
+
+TEST(SpecialMovesTest, AFireballBurstsIntoOneBatchOfSmokeAndFizzlesOnAFrozenOpponent) {
+  Fight fight("veyl");
+  fight.place(200, 800);
+  fight.launch(kPlayer, 4);
+  steps_of_move(fight, kPlayer);
+  fight.launch(kPlayer, 1);
+  fight.step_until([&] { return fight.count("obj_player_pa_sfx_explosion") == 1; });
+  EXPECT_EQ(fight.count("obj_player_pa_sfx_explosion_black_smoke_particles"), 64);
+  EXPECT_EQ(fight.damage_to(kEnemy), 0);
+}
+
+TEST(SpecialMovesTest, VollenBrakkaLiftsLeapsAndSlams) {
+  Fight fight("ilvra");
+  fight.close_in();
+  fight.launch(kPlayer, 3);
+  fight.step(61);
+  EXPECT_EQ(fight.enemy().position.y, 512);
+  fight.step();
+  EXPECT_EQ(fight.enemy().position.y, 512 - 32);
+  fight.step(20);
+  EXPECT_EQ(fight.player().position.y, 512 - 90);
+  EXPECT_EQ(steps_of_move(fight, kPlayer), 97 - 82);
+  EXPECT_EQ(fight.damage_to(kEnemy), (13 + 10) * 32 + 400);
+  EXPECT_EQ(fight.count("obj_player_pa_sfx_earth_shake"), 1);
+}
+
+TEST(SpecialMovesTest, TheHealGives400ButNeverMoreThanWasLost) {
+  for (const auto& [lost, left] : {std::pair{1000, 600}, {10, 0}}) {
+    Fight fight("ilvra");
+    fight.meters(kPlayer).health.value -= lost;
+    fight.launch(kPlayer, 4);
+    steps_of_move(fight, kPlayer);
+    EXPECT_EQ(fight.damage_to(kPlayer), left);
+  }
+}
+
+TEST(SpecialMovesTest, AnEarthShakeThrows18StonesInTheColorsOfItsStage) {
+  for (const Stage stage : {Stage::training_field, Stage::desert_night}) {
+    Fight fight("ilvra");
+    fight.start_match(GameType::practice, "ilvra", "tavik", stage);
+    fight.step(20);
+    fight.launch(kPlayer, 2);
+    fight.step(60);
+    const auto earth = drawn(fight, "spr_sfx_earth_shake");
+    EXPECT_EQ(earth.size(), 1U + 18U);
+    for (const auto& sprite : earth) EXPECT_EQ(sprite.style.swap.row, stage == Stage::desert_night ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace korvath
