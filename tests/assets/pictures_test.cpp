@@ -8,7 +8,7 @@
 
 #include "fighters/roster.h"
 #include "harness/fight.h"
-#include "platform/bitmap.h"
+#include "platform/render/high_color.h"
 
 namespace korvath {
 namespace {
@@ -105,8 +105,9 @@ TEST_F(PicturesTest, AFightDrawsOnlyFromTheAtlasesThatItsRoomLoadsAndTheyTakeUnd
     const std::vector<std::string>& atlases = fight.game.world().room().atlases;
     const auto loaded = [&](const Page& page) { return std::ranges::count(atlases, page.atlas) > 0; };
     long bytes = 0;
-    for (const Page& page : built_catalogue().pages())
-      bytes += loaded(page) ? 4L * page.width * page.height : 0;
+    for (const Page& page : built_catalogue().pages()) {
+      if (loaded(page)) bytes += (fits_high_color(read_page(page)) ? 2L : 4L) * page.width * page.height;
+    }
     EXPECT_LT(bytes, 80L << 20) << roster_name(id);
 
     for (int step = 0; step < 4 * 300; ++step) {

@@ -78,7 +78,7 @@ TEST(CombosTest, AnAirAttackKnocksDownOnlyATargetInTheAir) {
   for (const bool target_jumps : {false, true}) {
     Fight fight;
     fight.close_in();
-    fight.press(Key::up);
+    fight.press(Key::up, 2);
     fight.press(Key::attack);
     fight.step(6);
     if (target_jumps) fight.enemy().position.y -= 30;

@@ -74,6 +74,16 @@ TEST(ComputerTest, ItPaysForADashOnlyWhenTheDashIsOver) {
   EXPECT_EQ(fight.step_until([&] { return fight.meters(kEnemy).stamina.value == 800; }), 16);
 }
 
+TEST(ComputerTest, ADashDecidedOnAtTheTopOfAJumpDoesNotHoldItThere) {
+  Fight fight;
+  fight.mind().cha_ai_act.set(Request::jump);
+  fight.step_until([&] { return fight.enemy().airborne() && fight.enemy().cha_attr_y_speed == 0; });
+  fight.mind().cha_ai_act = {};
+  fight.enemy().cha_act.set(Action::forward_dash);
+  fight.step(20);
+  EXPECT_TRUE(fight.enemy().grounded());
+}
+
 TEST(ComputerTest, ItChargesWhileItsTargetIsDownAndGoesOnUntilItIsFull) {
   Fight fight("tavik", "tavik", GameType::vs_battle);
   fight.meters(kEnemy).chakra.value = 2000;

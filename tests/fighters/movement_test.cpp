@@ -73,6 +73,16 @@ TEST(MovementTest, ABackDashCovers256AndNeeds400Stamina) {
   }
 }
 
+TEST(MovementTest, ADashPressedInTheLastStepOfAnotherIsAWholeDash) {
+  Fight fight;
+  fight.place(700, 740);
+  fight.press(Key::dash_left);
+  fight.step(15);
+  fight.press(Key::dash_left, 20);
+  EXPECT_EQ(fight.player().position.x, 700 - 2 * 256);
+  EXPECT_EQ(fight.meters(kPlayer).stamina.value, 1200 - 2 * 400);
+}
+
 TEST(MovementTest, AChargeGains15AStepInsideItsAurasWhichFadeAfterIt) {
   Fight fight;
   fight.meters(kPlayer).chakra.value = 0;

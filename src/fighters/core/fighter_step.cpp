@@ -86,6 +86,8 @@ class LiveFighter final : public Fighter {
 
   void fall_through_the_air() {
     if (!airborne()) return;
+    // The computer may decide on a dash at the top of a jump, where it would hold it for ever.
+    cha_act.clear(kDashes);
     if (cha_state.none({State::take_damage, State::knock_down}) && cha_attr_y_speed != 0) {
       const Action flight = cha_attr_y_speed < 0 ? Action::jump : Action::jump_idle;
       cha_act.choose(flight, kPlainActions - Action::air_attack_combo_1);
