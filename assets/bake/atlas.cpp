@@ -3,9 +3,30 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "bake/parallel.h"
 
 namespace bake {
+namespace {
+
+const char* fault_of(const Image& image) {
+  const TexelRect ink = image.ink();
+  if (ink.width == 0) return "is blank";
+  if (ink.x == 0) return "is cut off on the left";
+  if (ink.y == 0) return "is cut off at the top";
+  if (ink.right() == image.width()) return "is cut off on the right";
+  if (ink.bottom() == image.height()) return "is cut off at the bottom";
+  return nullptr;
+}
+
+}  // namespace
+
+void require_margin(const Image& image, const std::string& sprite, int frame) {
+  if (const char* fault = fault_of(image)) {
+    throw std::runtime_error(fmt::format("frame {} of {} {}", frame, sprite, fault));
+  }
+}
 
 Cutout cut_out(const Image& image) {
   const TexelRect ink = image.ink();
@@ -13,8 +34,8 @@ Cutout cut_out(const Image& image) {
   // One clear texel stays all round, for the outline to blend into when the picture is scaled.
   const int left = std::max(ink.x - 1, 0);
   const int top = std::max(ink.y - 1, 0);
-  const int right = std::min(ink.x + ink.width + 1, image.width());
-  const int bottom = std::min(ink.y + ink.height + 1, image.height());
+  const int right = std::min(ink.right() + 1, image.width());
+  const int bottom = std::min(ink.bottom() + 1, image.height());
   return {image.cropped({left, top, right - left, bottom - top}), left, top};
 }
 

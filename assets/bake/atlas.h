@@ -27,6 +27,9 @@ struct Cutout {
 
 Cutout cut_out(const Image& image);
 
+// Throws if the frame is blank or cut off by the edge of its canvas.
+void require_margin(const Image& image, const std::string& sprite, int frame);
+
 struct SpriteInfo {
   std::string name;
   Format format;

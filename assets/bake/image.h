@@ -14,6 +14,10 @@ struct TexelRect {
   int y = 0;
   int width = 0;
   int height = 0;
+
+  // The first column and row beyond it.
+  int right() const { return x + width; }
+  int bottom() const { return y + height; }
 };
 
 // Texels in Cairo's own layout: 0xAARRGGBB with the colour premultiplied.

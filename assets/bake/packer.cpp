@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "bake/page_space.h"
 #include "bake/parallel.h"
 
 namespace bake {
@@ -15,6 +16,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kPageSide = 2048;  // what every phone can hold in one texture
+constexpr int kPageWidthStep = 64;
 constexpr int kBorder = 1;
 
 struct Place {
@@ -23,12 +25,31 @@ struct Place {
   int y = 0;
 };
 
+using Images = std::vector<const Image*>;
+
+// One way of fitting pictures on pages.
+struct Plan {
+  std::vector<PageSpace> pages;
+  std::map<const Image*, Place> places;
+
+  // The game stacks an atlas's pages in one texture.
+  int texels() const {
+    int width = 0;
+    int height = 0;
+    for (const PageSpace& page : pages) {
+      width = std::max(width, page.used().width);
+      height += page.used().height;
+    }
+    return width * height;
+  }
+};
+
 struct Layout {
   std::vector<Image> pages;
   std::map<const Cutout*, Place> places;
 };
 
-std::vector<const Cutout*> tallest_first(const Atlas& atlas) {
+std::vector<const Cutout*> painted_cutouts(const Atlas& atlas) {
   std::vector<const Cutout*> cutouts;
   for (const SpriteArt& sprite : atlas.sprites()) {
     for (const Cutout& frame : sprite.frames) cutouts.push_back(&frame);
@@ -37,40 +58,35 @@ std::vector<const Cutout*> tallest_first(const Atlas& atlas) {
     for (const GlyphArt& glyph : font.glyphs) cutouts.push_back(&glyph.cutout);
   }
   std::erase_if(cutouts, [](const Cutout* cutout) { return cutout->image.width() == 0; });
-  std::ranges::stable_sort(cutouts, std::greater{}, [](const Cutout* cutout) {
-    return std::pair(cutout->image.height(), cutout->image.width());
-  });
   return cutouts;
 }
 
-// Rows of pictures, each as high as the first one put into it.
-class Shelves {
- public:
-  Place take(int width, int height) {
-    if (width > kPageSide || height > kPageSide) throw std::runtime_error("a picture is larger than a page");
-    auto shelf = std::ranges::find_if(ends_, [&](const Place& end) { return end.x + width <= kPageSide; });
-    if (shelf == ends_.end()) shelf = ends_.insert(shelf, open_shelf(height));
-    const Place place = *shelf;
-    shelf->x += width;
-    pages_[place.page].width = std::max(pages_[place.page].width, shelf->x);
-    return place;
+// On the first page that has room for the picture and its border, or else on a new one.
+Place find_place(std::vector<PageSpace>& pages, const Image& image, int page_width) {
+  const int width = image.width() + 2 * kBorder;
+  const int height = image.height() + 2 * kBorder;
+  if (width > kPageSide || height > kPageSide) throw std::runtime_error("a picture is larger than a page");
+  for (int page = 0;; ++page) {
+    if (page == std::ssize(pages)) pages.emplace_back(std::max(page_width, width), kPageSide);
+    if (const auto room = pages[page].take(width, height))
+      return {page, room->x + kBorder, room->y + kBorder};
   }
+}
 
-  const std::vector<TexelRect>& pages() const { return pages_; }
-
- private:
-  Place open_shelf(int height) {
-    auto page =
-        std::ranges::find_if(pages_, [&](const TexelRect& p) { return p.height + height <= kPageSide; });
-    if (page == pages_.end()) page = pages_.emplace(page);
-    const Place start{static_cast<int>(page - pages_.begin()), 0, page->height};
-    page->height += height;
-    return start;
+// No one order or width of page suits every atlas, so a number of them are tried.
+Plan tightest_plan(Images images) {
+  std::vector<Plan> plans;
+  for (const double weight_of_width : {0.01, 0.3, 1.0, 100.0}) {
+    std::ranges::stable_sort(images, std::greater{}, [&](const Image* image) {
+      return image->height() + image->width() * weight_of_width;
+    });
+    for (int page_width = kPageSide; page_width >= kPageSide / 2; page_width -= kPageWidthStep) {
+      Plan& plan = plans.emplace_back();
+      for (const Image* image : images) plan.places[image] = find_place(plan.pages, *image, page_width);
+    }
   }
-
-  std::vector<Place> ends_;
-  std::vector<TexelRect> pages_;
-};
+  return *std::ranges::min_element(plans, {}, &Plan::texels);
+}
 
 // The border repeats the picture's edge, so that tiles meet without a seam when they are filtered.
 void copy_with_border(const Image& image, Image& page, const Place& place) {
@@ -82,27 +98,21 @@ void copy_with_border(const Image& image, Image& page, const Place& place) {
   }
 }
 
+// Frames that are alike share their texels.
 Layout lay_out(const Atlas& atlas) {
+  Images distinct;
+  std::map<const Cutout*, const Image*> shown_by;
+  for (const Cutout* cutout : painted_cutouts(atlas)) {
+    auto same = std::ranges::find_if(distinct, [&](const Image* image) { return *image == cutout->image; });
+    if (same == distinct.end()) same = distinct.insert(same, &cutout->image);
+    shown_by[cutout] = *same;
+  }
+  const Plan plan = tightest_plan(distinct);
+
   Layout layout;
-  Shelves shelves;
-  std::vector<const Cutout*> distinct;
-  for (const Cutout* cutout : tallest_first(atlas)) {
-    const auto same =
-        std::ranges::find_if(distinct, [&](const Cutout* c) { return c->image == cutout->image; });
-    if (same != distinct.end()) {
-      layout.places[cutout] = layout.places[*same];
-      continue;
-    }
-    const Place corner =
-        shelves.take(cutout->image.width() + 2 * kBorder, cutout->image.height() + 2 * kBorder);
-    layout.places[cutout] = {corner.page, corner.x + kBorder, corner.y + kBorder};
-    distinct.push_back(cutout);
-  }
-  for (const TexelRect& size : shelves.pages()) layout.pages.emplace_back(size.width, size.height);
-  for (const Cutout* cutout : distinct) {
-    const Place& place = layout.places[cutout];
-    copy_with_border(cutout->image, layout.pages[place.page], place);
-  }
+  for (const PageSpace& page : plan.pages) layout.pages.emplace_back(page.used().width, page.used().height);
+  for (const auto& [image, place] : plan.places) copy_with_border(*image, layout.pages[place.page], place);
+  for (const auto& [cutout, image] : shown_by) layout.places[cutout] = plan.places.at(image);
   return layout;
 }
 

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include <fmt/core.h>
 
 #include "bake/recipes.h"
@@ -28,14 +26,6 @@ std::string sprite_name(const Character& character, std::string_view art) {
   return fmt::format("spr_{}_default_{}", character.name, art);
 }
 
-void require_margin(const Image& image, const std::string& name) {
-  const TexelRect ink = image.ink();
-  if (ink.x == 0 || ink.y == 0 || ink.x + ink.width == image.width() ||
-      ink.y + ink.height == image.height()) {
-    throw std::runtime_error(name + " is blank or runs off its canvas");
-  }
-}
-
 void add_masks(Atlas& atlas, const std::string& stem, const Action& action) {
   if (action.name != tavik::kMissileAction) return atlas.add_mask(stem + "_mask", kBodyMask);
   // The game asks for the missile's mask by facing.
@@ -50,7 +40,7 @@ Strip add_action(Atlas& atlas, const Character& character, const Action& action)
     Plate plate(kFigure);
     paint_figure(plate, character.costume, action, frame);
     print(plate, character.palette, canvas.image());
-    require_margin(canvas.image(), name);
+    require_margin(canvas.image(), name, frame);
   });
   atlas.add_mirror(stem + "_right", name);
   add_masks(atlas, stem, action);

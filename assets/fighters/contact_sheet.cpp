@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "paint/brush.h"
+#include "paint/sheet.h"
+
 namespace bake::fighters {
 namespace {
 
@@ -63,25 +66,12 @@ Layout lay_out(const Atlas& atlas, const std::vector<Strip>& strips) {
 
 Image paint_sheet(const Layout& layout, const std::function<Image(const Image&)>& dress) {
   Canvas canvas({.width = kSheetWidth, .height = layout.height, .density = 1});
-  cairo_t* cairo = canvas.cairo();
-  cairo_set_source_rgb(cairo, 0.56, 0.63, 0.66);
-  cairo_paint(cairo);
-  cairo_set_source_rgb(cairo, 0.36, 0.41, 0.42);
+  wash(canvas, rgb(0x8fa1a8));
   for (int y = kFloorLine; y < layout.height; y += kRowHeight) {
-    cairo_rectangle(cairo, 0, y, kSheetWidth, kRowHeight - kFloorLine);
+    fill(canvas, rectangle(0, y, kSheetWidth, kRowHeight - kFloorLine), rgb(0x5c696b));
   }
-  cairo_fill(cairo);
-  for (const Cell& cell : layout.cells) {
-    const Image image = dress(*cell.image);
-    cairo_set_source_surface(cairo, image.surface().get(), cell.x, cell.y);
-    cairo_paint(cairo);
-  }
-  cairo_set_source_rgb(cairo, 1, 1, 1);
-  cairo_set_font_size(cairo, 12);
-  for (const Caption& caption : layout.captions) {
-    cairo_move_to(cairo, caption.x, caption.y);
-    cairo_show_text(cairo, caption.text.c_str());
-  }
+  for (const auto& [image, x, y] : layout.cells) draw_image(canvas, dress(*image), {1.0 * x, 1.0 * y}, 1);
+  for (const auto& [text, x, y] : layout.captions) write_caption(canvas, text, {1.0 * x, 1.0 * y}, 12);
   return canvas.image();
 }
 

@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 void paint_fonts(Atlas& atlas) {
-  add_fonts(atlas);
+  add_fonts(atlas, FontUse::everywhere);
   atlas.write_sheet("fonts", font_sheet(atlas));
 }
 

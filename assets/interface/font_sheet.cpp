@@ -40,11 +40,13 @@ void write(Canvas& canvas, const FontArt& font, std::u32string_view text, Point 
 }  // namespace
 
 Image font_sheet(const Atlas& atlas) {
-  Canvas canvas({.width = 1400, .height = 720, .density = 1});
+  Canvas canvas({.width = 1400, .height = 420, .density = 1});
   wash(canvas, rgb(0x14141c));
   Point pen{20, 10};
   for (const Sample& sample : kSamples) {
-    const FontArt& font = *std::ranges::find(atlas.fonts(), sample.font, &FontArt::name);
+    const auto found = std::ranges::find(atlas.fonts(), sample.font, &FontArt::name);
+    if (found == atlas.fonts().end()) continue;
+    const FontArt& font = *found;
     for (int side = 0; side < 4; ++side)
       write(canvas, font, sample.text, pen + polar(side * kTurn / 4, sample.outline));
     layer(canvas, 0, 1, [&](Canvas& face) {

@@ -11,6 +11,7 @@ constexpr double kCyrillicBearing = 0.045;  // ems
 
 struct FontStyle {
   const char* name;
+  FontUse use;
   Family family;
   std::u32string characters;
   double size;
@@ -28,6 +29,7 @@ std::u32string run(char32_t first, char32_t last) {
 }
 
 std::vector<FontStyle> font_styles() {
+  using enum FontUse;
   const std::u32string everything = run(U' ', U'~') + run(U'А', U'я') + U"Ёё";
   const std::u32string digits = run(U'0', U'9');
   const std::u32string capitals = run(U'A', U'Z') + U" !";
@@ -35,14 +37,14 @@ std::vector<FontStyle> font_styles() {
   // in the button font, less up to 32 units, so that font must stay the wider by far.
   // The largest fonts hold only what the game writes in them: each of their glyphs takes up to 100 kB.
   return {
-      {"fnt_ninja_tavik_22", Family::button, everything, 32, 40, 4, 1.06, 1.1, 1.4},
-      {"fnt_dom_casual_32_bold", Family::panel, everything, 33, 52, 4, 0.84, 0.7, 1.1},
-      {"fnt_shogun_clans_18", Family::display, everything, 32, 40, 0, 1, 0, 2},
-      {"fnt_shogun_clans_24", Family::display, capitals + digits, 42, 52, 0, 1, 1, 1},
-      {"fnt_shogun_clans_42", Family::display, capitals + run(U'a', U'z'), 46, 64, 0, 1.3, 2.7, 3},
-      {"fnt_shogun_clans_62", Family::display, digits, 84, 96, 0, 1, 3, 4},
-      {"fnt_shogun_clans_72", Family::display, U" !123DFSVYaeghilnorstuw", 98, 128, 0, 1, 7, 5},
-      {"fnt_combo_hits", Family::display, U" !Hist", 52, 96, -13, 1, 2.5, 4},
+      {"fnt_ninja_tavik_22", everywhere, Family::button, everything, 32, 40, 4, 1.06, 1.1, 1.4},
+      {"fnt_dom_casual_32_bold", menus, Family::panel, everything, 33, 52, 4, 0.84, 0.7, 1.1},
+      {"fnt_shogun_clans_18", title, Family::display, everything, 32, 40, 0, 1, 0, 2},
+      {"fnt_shogun_clans_24", menus, Family::display, capitals + digits, 42, 52, 0, 1, 1, 1},
+      {"fnt_shogun_clans_42", menus, Family::display, capitals + run(U'a', U'z'), 46, 64, 0, 1.3, 2.7, 3},
+      {"fnt_shogun_clans_62", everywhere, Family::display, digits, 84, 96, 0, 1, 3, 4},
+      {"fnt_shogun_clans_72", everywhere, Family::display, U" !123DFSVYaeghilnorstuw", 98, 128, 0, 1, 7, 5},
+      {"fnt_combo_hits", everywhere, Family::display, U" !Hist", 52, 96, -13, 1, 2.5, 4},
   };
 }
 
@@ -90,9 +92,11 @@ FontArt bake_key_font() {
 
 }  // namespace
 
-void add_fonts(Atlas& atlas) {
-  for (const FontStyle& style : font_styles()) atlas.add_font(bake_font(style));
-  atlas.add_font(bake_key_font());
+void add_fonts(Atlas& atlas, FontUse use) {
+  for (const FontStyle& style : font_styles()) {
+    if (style.use == use) atlas.add_font(bake_font(style));
+  }
+  if (use == FontUse::menus) atlas.add_font(bake_key_font());
 }
 
 }  // namespace bake

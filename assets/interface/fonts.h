@@ -4,6 +4,9 @@
 
 namespace bake {
 
-void add_fonts(Atlas& atlas);
+// A font goes into the atlas of the screens that write in it, so that a match loads only its own.
+enum class FontUse { everywhere, menus, title };
+
+void add_fonts(Atlas& atlas, FontUse use);
 
 }  // namespace bake

@@ -1,7 +1,8 @@
 #include "paint/noise.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "paint/path.h"
 
 namespace bake {
 namespace {
@@ -10,10 +11,6 @@ std::uint32_t scramble(std::uint32_t bits) {
   bits = (bits ^ bits >> 16) * 0x7feb352dU;
   bits = (bits ^ bits >> 15) * 0x846ca68bU;
   return bits ^ bits >> 16;
-}
-
-double ease(double t) {
-  return t * t * (3 - 2 * t);
 }
 
 }  // namespace
@@ -38,9 +35,8 @@ double noise(double x, double y, std::uint32_t seed, int period) {
         scramble(wrapped * 0x27d4eb2dU + (row + down) * 0x165667b1U + seed * 0x9e3779b9U);
     return ((bits & 0xffff) / 32767.5 - 1) * (u - right) + ((bits >> 16) / 32767.5 - 1) * (v - down);
   };
-  const auto along = [&](int down) { return slope(0, down) + (slope(1, down) - slope(0, down)) * ease(u); };
-  const double upper = along(0);
-  return 1.7 * (upper + (along(1) - upper) * ease(v));
+  const auto across = [&](int down) { return mix(slope(0, down), slope(1, down), smoothstep(0, 1, u)); };
+  return 1.7 * mix(across(0), across(1), smoothstep(0, 1, v));
 }
 
 double fractal_noise(double x, double y, std::uint32_t seed, int octaves, int period) {
@@ -50,10 +46,6 @@ double fractal_noise(double x, double y, std::uint32_t seed, int octaves, int pe
     sum += noise(x * scale, y * scale, seed + octave, period * scale) / scale;
   }
   return sum * 0.8;
-}
-
-double smoothstep(double from, double to, double value) {
-  return ease(std::clamp((value - from) / (to - from), 0.0, 1.0));
 }
 
 }  // namespace bake

@@ -27,7 +27,4 @@ double noise(double x, double y, std::uint32_t seed, int period = 0);
 // Octaves of noise, each twice as fine and half as strong as the one before.
 double fractal_noise(double x, double y, std::uint32_t seed, int octaves, int period = 0);
 
-// 0 at `from`, 1 at `to`, eased in between. `from` may be the greater.
-double smoothstep(double from, double to, double value);
-
 }  // namespace bake

@@ -84,8 +84,7 @@ Path ribbon(const Path& spine, const std::function<double(double)>& width_at) {
   Path outline(spine.size() * 2);
   for (int i = 0; i <= last; ++i) {
     const Point heading = spine[std::min(i + 1, last)] - spine[std::max(i - 1, 0)];
-    const double reach = width_at(static_cast<double>(i) / last) / 2 / std::max(length(heading), 1e-9);
-    const Point side = Point{heading.y, -heading.x} * reach;
+    const Point side = quarter_turn(unit(heading)) * (-width_at(static_cast<double>(i) / last) / 2);
     outline[i] = spine[i] + side;
     outline[2 * last + 1 - i] = spine[i] - side;
   }

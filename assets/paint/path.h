@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -23,12 +24,37 @@ inline Point polar(double angle, double radius) {
   return {std::cos(angle) * radius, std::sin(angle) * radius};
 }
 
+constexpr double dot(Point a, Point b) {
+  return a.x * b.x + a.y * b.y;
+}
+
 inline double length(Point vector) {
-  return std::hypot(vector.x, vector.y);
+  return std::sqrt(dot(vector, vector));
+}
+
+// Of length 1, unless it has no direction.
+inline Point unit(Point vector) {
+  const double size = length(vector);
+  return size > 0 ? vector * (1 / size) : Point{};
+}
+
+// Clockwise.
+constexpr Point quarter_turn(Point vector) {
+  return {-vector.y, vector.x};
+}
+
+constexpr double mix(double from, double to, double amount) {
+  return from + (to - from) * amount;
 }
 
 constexpr Point mix(Point from, Point to, double amount) {
   return from + (to - from) * amount;
+}
+
+// 0 at `from`, 1 at `to`, eased in between. `from` may be the greater.
+constexpr double smoothstep(double from, double to, double value) {
+  const double t = std::clamp((value - from) / (to - from), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
 }
 
 // A line or an outline. Curves are many short steps, so that every path can be bent and measured alike.

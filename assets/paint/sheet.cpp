@@ -40,16 +40,16 @@ std::vector<Cell> lay_out(const Atlas& atlas, int sheet_width) {
   return cells;
 }
 
-void write_caption(Canvas& canvas, const std::string& text, Point place) {
+}  // namespace
+
+void write_caption(Canvas& canvas, const std::string& text, Point place, double size) {
   cairo_t* cairo = canvas.cairo();
   cairo_set_source(cairo, Ink(kWhite).pattern());
-  cairo_set_font_size(cairo, 10);
+  cairo_set_font_size(cairo, size);
   cairo_move_to(cairo, place.x, place.y);
   cairo_show_text(cairo, text.c_str());
   cairo_new_path(cairo);
 }
-
-}  // namespace
 
 void draw_sprite(Canvas& canvas, const SpriteArt& sprite, int frame, Point place, double opacity) {
   const Format& format = sprite.info.format;
@@ -72,7 +72,7 @@ Image contact_sheet(const Atlas& atlas, Color background, int width) {
     const Point corner{static_cast<double>(box.x), static_cast<double>(box.y)};
     fill(canvas, rectangle(box.x, box.y, box.width, box.height), faded(kBlack, 0.12));
     draw_image(canvas, cutout.image, corner + Point{1.0 * cutout.offset_x, 1.0 * cutout.offset_y}, 1);
-    if (frame == 0) write_caption(canvas, sprite->info.name, corner - Point{0, 3});
+    if (frame == 0) write_caption(canvas, sprite->info.name, corner - Point{0, 3}, 10);
   }
   return canvas.image();
 }

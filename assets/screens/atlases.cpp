@@ -1,4 +1,6 @@
 #include "bake/recipes.h"
+#include "interface/font_sheet.h"
+#include "interface/fonts.h"
 #include "paint/sheet.h"
 #include "screens/backdrop.h"
 #include "screens/icon.h"
@@ -11,6 +13,8 @@ namespace {
 
 void paint_title(Atlas& atlas) {
   add_title_pictures(atlas);
+  add_fonts(atlas, FontUse::title);
+  atlas.write_sheet("title_fonts", font_sheet(atlas));
   atlas.write_sheet("title", contact_sheet(atlas, rgb(0x2c383c), 1240));
 }
 
@@ -18,6 +22,8 @@ void paint_menus(Atlas& atlas) {
   add_stranger(atlas);
   add_select_pictures(atlas);
   add_menu_backdrop(atlas);
+  add_fonts(atlas, FontUse::menus);
+  atlas.write_sheet("menus_fonts", font_sheet(atlas));
   atlas.write_sheet("menus", contact_sheet(atlas, rgb(0x66806a), 2050));
 }
 

@@ -8,9 +8,9 @@ namespace bake {
 namespace {
 
 // It is shown at less than a third of its strength on a dark sky, so its colours are as bright as they come.
-constexpr Ramp kVapour{0x1c1480, 0x4444dc, 0x8c84ff, 0xe4d4ff};
-constexpr Color kLine = rgb(0xffd470);
-constexpr Format kFormat{860, 320, 430, 160, 1};
+constexpr Ramp kVapour{0x1020a0, 0x2878ff, 0x48c0ff, 0xa0f0ff};
+constexpr Color kLine = rgb(0xe0fcff);
+constexpr Format kFormat{1200, 760, 600, 380, 1};
 
 struct Billow {
   Point centre;
@@ -29,8 +29,8 @@ void paint_streamer(Canvas& canvas, const Path& through, double width) {
   const auto fading = [&](Color color) {
     return Ink::linear(spine.front(), spine.back(), {{0.5, color}, {1, faded(color, 0.35)}});
   };
-  fill(canvas, outline, fading(kVapour(0.5)));
-  fill(canvas, tapered(spine, width * 0.4, 0), fading(kVapour(0.72)));
+  fill(canvas, outline, fading(kVapour(0.7)));
+  fill(canvas, tapered(spine, width * 0.4, 0), fading(kVapour(1)));
   stroke_around(canvas, outline, 2, fading(kLine));
 }
 
@@ -46,22 +46,38 @@ void paint_billow(Canvas& canvas, const Billow& billow) {
   stroke_around(canvas, outline, 12, faded(kVapour(0), 0.3));
   fill(canvas, outline,
        Ink::radial(billow.centre, billow.radius * 1.25,
-                   {{0, kVapour(0.2)}, {0.6, kVapour(0.5)}, {1, kVapour(0.92)}}));
+                   {{0, kVapour(0.1)}, {0.55, kVapour(0.45)}, {0.9, kVapour(1)}}));
   stroke_around(canvas, outline, 3, kLine);
   fill(canvas, spindle(curl, 3.4), kLine);
 }
 
-void paint_stardust(Canvas& canvas) {
+// The five clouds' veils overlap and between them light the whole sky.
+void paint_veil(Canvas& canvas) {
+  constexpr Ramp kVeil{0x4020e0, 0x5020e0, 0x7820c8};
+  shade(canvas, [&](Point at) {
+    const double out = length({at.x / kFormat.origin_x, at.y / kFormat.origin_y});
+    const double wisps = fractal_noise(at.x / 420, at.y / 110, 7, 3);
+    const double density = banded(smoothstep(1, 0.3, out) * (0.75 + 0.45 * wisps), 12);
+    return faded(kVeil(density * 0.8), density);
+  });
+}
+
+void paint_stars(Canvas& canvas) {
   Random random(19);
-  for (int i = 0; i < 44; ++i) {
-    const Point at = point_in_disc(random);
-    fill(canvas, circle({at.x * 265, at.y * 155}, random.between(0.6, 1.7)), look::kIvory);
+  for (int i = 0; i < 150; ++i) {
+    const Point spot = point_in_disc(random);
+    const Point at{spot.x * 300, spot.y * 340};
+    const double size = random.between(0.8, 2);
+    fill(canvas, circle(at, size), kWhite);
+    if (i % 12 != 0) continue;
+    fill(canvas, look::lozenge(at, size, size * 7), kWhite);
+    fill(canvas, look::lozenge(at, size * 5, size), kWhite);
   }
 }
 
 void paint_cloud(Canvas& canvas, int) {
-  glow(canvas, {}, kFormat.origin_x, kFormat.origin_y, faded(kVapour(0.45), 0.7));
-  paint_stardust(canvas);
+  paint_veil(canvas);
+  paint_stars(canvas);
   // The ends are placed to cross the moon and to miss the start text.
   paint_streamer(canvas, {{-60, 40}, {-160, 58}, {-260, 50}, {-330, 64}, {-410, 60}}, 40);
   paint_streamer(canvas, {{10, -44}, {110, -56}, {190, -46}, {290, -62}}, 32);

@@ -16,8 +16,8 @@ void paint_training_field(Atlas& atlas) {
   add_scenery(
       atlas, "training_field",
       {{"backdrop", {.width = 1024, .height = 200, .density = 1}, paint_sky, {0, 0}, {0, 1}, kRepeats},
-       {"sun", {382, 216}, paint_sun_and_peak, {258, -16}, kWithView},
-       {"mountain", {kStripWidth, 128}, paint_range, {0, 128}, kWithView, kRepeats},
+       {"sun", {kViewWidth, 240, 258, 0}, paint_sun_and_peak, {258, -16}, kWithView},
+       {"mountain", {kStripWidth, 128}, paint_foothills, {0, 128}, kWithView, kRepeats},
        {"horizon_line", {kStripWidth, 72}, paint_lake, {0, 224}, {1 / 1.5, 1}, kRepeats},
        {"forest", {kStripWidth, 164}, paint_forest, {0, 240}, {1 / 1.8, 1 / 1.5}, kRepeats},
        {"top_side_ground", {kGroundPeriod, 64}, paint_ground, {0, kGroundTop}, kWithRoom, kRepeats},

@@ -101,15 +101,6 @@ void draw_scene(Canvas& canvas, const Cell& cell, const SpriteArt& sprite, const
   if (behind) draw_dummy(canvas);
 }
 
-void write_caption(Canvas& canvas, const std::string& text) {
-  cairo_t* cairo = canvas.cairo();
-  cairo_set_source(cairo, Ink(kWhite).pattern());
-  cairo_set_font_size(cairo, 5.5);
-  cairo_move_to(cairo, 1, -2);
-  cairo_show_text(cairo, text.c_str());
-  cairo_new_path(cairo);
-}
-
 }  // namespace
 
 Image preview_sheet(const Atlas& atlas, const Pictures& pictures) {
@@ -123,7 +114,7 @@ Image preview_sheet(const Atlas& atlas, const Pictures& pictures) {
   for (const Cell& cell : cells) {
     const Saved saved(canvas);
     cairo_translate(canvas.cairo(), cell.corner.x, cell.corner.y);
-    if (cell.frame == 0) write_caption(canvas, cell.picture->name);
+    if (cell.frame == 0) write_caption(canvas, cell.picture->name, {1, -2}, 5.5);
     for (const Backdrop& backdrop : kBackdrops) {
       draw_scene(canvas, cell, atlas.sprite(cell.picture->name), backdrop);
       cairo_translate(canvas.cairo(), 0, cell.window.height());

@@ -85,26 +85,30 @@ Drawing armoured_arm() {
       crease("2.4,2.8 4,0.6 4.4,-2.2", 0.5),
       fold("4.6,0.8 7,0.8 9.4,-0.8", 1.1),
       glint("-0.8,-1.2 1,-2.2 2.8,-1.8", 1.3),
-      piece(glove, "12,-3.8! 13.4,-5.1! 19.6,-4.1! 20.2,0! 19.6,4.1! 13,5.2! 10.6,4.6! 12.4,0!", 2.2),
-      crease("13.4,-5.1! 14.2,-1.6! 20,-1.3", 0.55),
-      crease("14.2,-1.6! 13.8,2! 13,5.2", 0.55),
-      crease("15.4,4.8! 16.2,2.8! 15.6,1.4", 0.45),
+      piece(glove, "13.4,-3.2! 14.4,-4.3! 19.6,-3.4! 20.2,0! 19.6,3.4! 14,4.4! 12.4,3.8! 13.6,0!", 1.9),
+      crease("14.4,-4.3! 15.2,-1.4! 20,-1.1", 0.55),
       panel(cloth, "17.8,-6! 19,-6! 19,6! 17.8,6!"),
   };
 }
 
-Hands stone_hands() {
-  const Mark sigil = patch(cloth, "1.3,0! 2.9,-1.8! 4.5,0! 2.9,1.8!", Tone::light);
-  const Drawing clenched = {
+Mark sigil() {
+  return patch(cloth, "1.3,0! 2.9,-1.8! 4.5,0! 2.9,1.8!", Tone::light);
+}
+
+Drawing clenched() {
+  return {
       piece(glove, "-0.2,-3.4! 2,-5! 7.4,-5.2! 9.6,-3.4! 9.8,3! 7.8,5! 2,4.8! -0.2,3.4!", 2.2),
       shine("6.2,-4.6! 7.4,-4.6! 9,-3.2! 9,-2.6! 6.4,-2.6!"),
       crease("5.4,-6.2 5.8,0 5.4,6", 0.65),
       crease("5,-2.1 11,-2.1", 0.6),
       crease("5,0.3 11,0.3", 0.6),
       crease("5,2.6 11,2.6", 0.6),
-      sigil,
+      sigil(),
   };
-  const Drawing flat_hand = {
+}
+
+Drawing flat_hand() {
+  return {
       piece(glove,
             "-0.2,-3.2! 1.8,-5.4! 5.6,-5.8! 6.2,-3.4! 10.6,-3! 11.8,-1! 11.4,1.6! 9.6,3.8! 2,4.4! -0.2,3.2!",
             1.8),
@@ -112,9 +116,12 @@ Hands stone_hands() {
       crease("5.6,-3.6 6,0 5.6,4.8", 0.6),
       crease("5.4,-1 12.6,-1", 0.6),
       crease("5.4,1.4 12.4,1.5", 0.6),
-      sigil,
+      sigil(),
   };
-  const Drawing spread = {
+}
+
+Drawing spread() {
+  return {
       piece(glove,
             "-0.2,-3.2! 1.6,-6.2! 4.6,-7.8! 5.8,-6! 4.4,-3.8! 9.8,-5! 10.8,-2.8! 6.6,-1.4! 11.6,-1! "
             "11.6,1.4! 6.6,1.4! 10.4,3.2! 9.2,5.4! 2,4.2! -0.2,3.2!",
@@ -122,9 +129,13 @@ Hands stone_hands() {
       crease("5.2,-4.4 5.8,0 5.2,5.4", 0.6),
       crease("5,-1.3 10,-1.7", 0.6),
       crease("5,1.3 10,2", 0.6),
-      sigil,
+      sigil(),
   };
-  return {{Grip::fist, clenched}, {Grip::open, spread}, {Grip::claw, spread}, {Grip::sign, flat_hand}};
+}
+
+Hands stone_hands() {
+  return {
+      {Grip::fist, clenched()}, {Grip::open, spread()}, {Grip::claw, spread()}, {Grip::sign, flat_hand()}};
 }
 
 Drawing sturdy_leg() {

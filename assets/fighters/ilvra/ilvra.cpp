@@ -5,7 +5,7 @@
 namespace bake::fighters::ilvra {
 namespace {
 
-constexpr Ramp kSkin = {0xc98b5c, 0x9a5d3b, 0x6d3a29, 0x331816};
+constexpr Shades kSkin = {0xc98b5c, 0x9a5d3b, 0x6d3a29, 0x331816};
 
 Palette palette() {
   using enum Material;

@@ -6,7 +6,7 @@ namespace bake::fighters::ilvra {
 
 using namespace posing;
 
-inline constexpr Pose kGuard = {{-1, -29, 8, 10, 62, 3}, {4, 11}, {11, 0}, {-16, 0, 0, 0.4}, {14, 0}};
+inline constexpr Pose kGuard = {{-1, -29, 8, 10, 62, 3}, {0, 11.5}, {12, 0}, {-16, 0, 0, 0.4}, {14, 0}};
 
 Costume costume();
 Portraits portraits();

@@ -19,7 +19,7 @@ class Surface {
         shade_depth_(piece.size * (lighting.dim ? kDimShadeDepth : 1)),
         shape_(piece.path),
         lighting_(lighting) {
-    plate_.darken(shifted(piece.edge, kCastShadow));
+    plate_.darken(placed(piece.edge, kCastShadow));
     plate_.line(piece.edge, {material_, Tone::line}, 2 * kOutlineWidth);
     shade(material_);
   }
@@ -44,12 +44,12 @@ class Surface {
     plate_.fill(shape_, {material, shade_depth_ > 0 ? Tone::shade : Tone::base});
     if (shade_depth_ == 0) return;
     const Plate::Stencil whole(plate_, shape_);
-    const Path lit = shifted(shape_, lighting_.toward_light * shade_depth_);
+    const Path lit = placed(shape_, lighting_.toward_light * shade_depth_);
     const bool rimmed = !lighting_.dim;
     plate_.fill(lit, {material, rimmed ? Tone::light : Tone::base});
     if (!rimmed) return;
     const Plate::Stencil lit_side(plate_, lit);
-    plate_.fill(shifted(shape_, lighting_.toward_light * -kRimWidth), {material, Tone::base});
+    plate_.fill(placed(shape_, lighting_.toward_light * -kRimWidth), {material, Tone::base});
   }
 
   Paint resolved(Paint paint) const {

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
 namespace bake::fighters {
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+constexpr double kRadiansPerDegree = kTurn / 360;
 
 struct Knot {
   Point at;
@@ -55,13 +54,8 @@ void add_span(Path& path, const Knot& before, const Knot& from, const Knot& to, 
 
 }  // namespace
 
-Point unit(Point p) {
-  const double size = length(p);
-  return size > 0 ? p * (1 / size) : Point{};
-}
-
 Point heading(double angle) {
-  return {std::cos(angle * kRadiansPerDegree), std::sin(angle * kRadiansPerDegree)};
+  return polar(angle * kRadiansPerDegree, 1);
 }
 
 double angle_of(Point p) {
@@ -70,11 +64,6 @@ double angle_of(Point p) {
 
 double mix_angles(double from, double to, double t) {
   return from + std::remainder(to - from, 360) * t;
-}
-
-double ease(double from, double to, double value) {
-  const double t = std::clamp((value - from) / (to - from), 0.0, 1.0);
-  return t * t * (3 - 2 * t);
 }
 
 Space rigid_space(Point origin, double angle, Point scale) {
@@ -109,23 +98,11 @@ Path placed(Path path, const Space& space) {
   return path;
 }
 
-Path shifted(Path path, Point by) {
-  for (Point& point : path) point = point + by;
-  return path;
-}
-
 Path brush_stroke(const Path& line, double width, double belly) {
-  const std::size_t last = line.size() - 1;
-  Path outline(2 * line.size());
-  for (std::size_t i = 0; i <= last; ++i) {
-    const double t = static_cast<double>(i) / static_cast<double>(last);
+  return ribbon(line, [&](double t) {
     const double from_belly = t < belly ? 1 - t / belly : (t - belly) / (1 - belly);
-    const Point across = quarter_turn(unit(line[std::min(i + 1, last)] - line[i > 0 ? i - 1 : 0]));
-    const Point half = across * (width / 2 * (1 - from_belly * from_belly));
-    outline[i] = line[i] + half;
-    outline[outline.size() - 1 - i] = line[i] - half;
-  }
-  return outline;
+    return width * (1 - from_belly * from_belly);
+  });
 }
 
 Chain::Chain(Point root, double length, std::vector<double> angles)

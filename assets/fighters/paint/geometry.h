@@ -1,49 +1,21 @@
 #pragma once
 
-#include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "paint/path.h"
+
+// Poses are written by hand, so here all angles are degrees, clockwise from growing x.
 namespace bake::fighters {
-
-// In the game's units, with y growing downward. All angles are degrees, clockwise from growing x.
-struct Point {
-  double x = 0;
-  double y = 0;
-
-  friend Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-  friend Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-  friend Point operator*(Point a, double k) { return {a.x * k, a.y * k}; }
-};
-
-using Path = std::vector<Point>;
 
 // Takes a point of a flat drawing to its place on the posed figure.
 using Space = std::function<Point(Point)>;
 
-template <class T>
-T mix(const T& a, const T& b, double t) {
-  return a + (b - a) * t;
-}
-
-inline double length(Point p) {
-  return std::sqrt(p.x * p.x + p.y * p.y);
-}
-inline double dot(Point a, Point b) {
-  return a.x * b.x + a.y * b.y;
-}
-inline Point quarter_turn(Point p) {
-  return {-p.y, p.x};
-}
-
-Point unit(Point p);
 Point heading(double angle);
 double angle_of(Point p);
 // Turns from one angle toward another the short way round.
 double mix_angles(double from, double to, double t);
-// 0 up to `from`, 1 from `to` on, and an S-curve between.
-double ease(double from, double to, double value);
 
 Space rigid_space(Point origin, double angle, Point scale = {1, 1});
 
@@ -52,7 +24,6 @@ Path closed_curve(std::string_view points);
 Path open_curve(std::string_view points);
 
 Path placed(Path path, const Space& space);
-Path shifted(Path path, Point by);
 
 // The outline of a brush stroke that is pointed at both ends and widest at the fraction `belly`.
 Path brush_stroke(const Path& line, double width, double belly = 0.5);

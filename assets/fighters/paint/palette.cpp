@@ -24,7 +24,7 @@ Colour in_five_bits(Colour colour) {
 Palette::Palette(Dyes first, const Dyes& second) : dyes_(std::move(first)) {
   dyes_.insert({{Material::ink, flat(kInk)}, {Material::white, flat(kWhite)}});
   for (const auto& [material, ramp] : dyes_) {
-    const Ramp& other = second.contains(material) ? second.at(material) : ramp;
+    const Shades& other = second.contains(material) ? second.at(material) : ramp;
     for (int tone = 0; tone < kTones; ++tone) {
       const Colour replacement = in_five_bits(other[tone]);
       if (swaps_.emplace(in_five_bits(ramp[tone]), replacement).first->second != replacement) {

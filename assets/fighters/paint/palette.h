@@ -29,14 +29,14 @@ enum class Tone { light, base, shade, line };
 inline constexpr int kTones = 4;
 
 using Colour = std::uint32_t;  // 0xRRGGBB
-using Ramp = std::array<Colour, kTones>;
-using Dyes = std::map<Material, Ramp>;
+using Shades = std::array<Colour, kTones>;
+using Dyes = std::map<Material, Shades>;
 
 inline constexpr Colour kInk = 0x17101e;
 inline constexpr Colour kWhite = 0xfffdf6;
 inline constexpr std::uint32_t kOpaque = 0xff000000;
 
-constexpr Ramp flat(Colour colour) {
+constexpr Shades flat(Colour colour) {
   return {colour, colour, colour, colour};
 }
 

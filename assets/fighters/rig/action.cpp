@@ -17,7 +17,7 @@ Pose Action::pose_at(int frame) const {
     return from.pose;
   }
   const Key to = past_last_key ? Key{timing.frames, pose_at(*timing.loop_frame)} : *next;
-  return between(from.pose, to.pose, ease(from.frame, to.frame, frame));
+  return between(from.pose, to.pose, smoothstep(from.frame, to.frame, frame));
 }
 
 int Action::frame_before(int frame) const {
@@ -55,8 +55,14 @@ std::vector<Key> shudder(const Pose& pose, double degrees) {
   return {{0, pose.jolted(degrees)}, {1, pose.jolted(degrees * 0.6).swayed(-1, 0.5)}, {3, pose}};
 }
 
+std::vector<Key> collapse(const Pose& impact, const Pose& bounce, const Pose& drop, const Pose& flat_out) {
+  return {{0, impact},   {1, bounce},
+          {2, drop},     {3, flat_out.with(Face::pain)},
+          {4, flat_out}, {5, flat_out.swayed(0, -0.3, 1)}};
+}
+
 std::vector<Key> straining(const Pose& pose) {
-  return {{0, pose}, {1, pose.swayed(-0.5, 0.5, 2)}};
+  return {{0, pose}, {1, pose.swayed(-1, 1.2).jolted(4)}};
 }
 
 }  // namespace bake::fighters

@@ -66,6 +66,8 @@ std::vector<Key> strides(const Pose& contact, const Pose& passing, const Pose& f
 std::vector<Key> carrying(std::vector<Key> keys, const Hand& near, const Hand& far);
 // Four or five frames of reeling from a blow that throws the chest by `degrees`.
 std::vector<Key> shudder(const Pose& pose, double degrees);
+// Six frames of hitting the floor, bouncing, dropping back, and then lying there and barely breathing.
+std::vector<Key> collapse(const Pose& impact, const Pose& bounce, const Pose& drop, const Pose& flat_out);
 // Two frames of pushing against something that pushes back.
 std::vector<Key> straining(const Pose& pose);
 

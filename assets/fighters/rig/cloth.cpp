@@ -21,7 +21,7 @@ Point root_of(const Streamer& streamer, const Skeleton& skeleton) {
 
 double root_angle(const Streamer& streamer, const Trunk& trunk) {
   if (streamer.root == Streamer::Root::head) return streamer.angle + trunk.nod;
-  return streamer.angle + trunk.lean + trunk.curl * ease(0, 20, streamer.at.y);
+  return streamer.angle + trunk.lean + trunk.curl * smoothstep(0, 20, streamer.at.y);
 }
 
 // The wind that the root feels on the way into this frame.
@@ -38,7 +38,7 @@ double draped(double angle, const Skeleton& skeleton, Side side, double distance
   const double down = 90 + skeleton.pose().trunk.lean;
   const double thigh = std::remainder(angle_of(leg.joint - leg.root) - down, 360);
   const double loose = std::clamp(std::remainder(angle - down, 360), -kHighestDrape, kHighestDrape);
-  const double hold = mix(0.85, 0.25, ease(8, 24, distance));
+  const double hold = mix(0.85, 0.25, smoothstep(8, 24, distance));
   return down + mix(loose, std::max(thigh, -kHighestDrape), hold);
 }
 
@@ -77,13 +77,14 @@ Space streamer_space(const Streamer& streamer, const Build& build, const Action&
     const Point wind = mix(wind_now, wind_before, t);  // the tip is a frame late
     double angle = angle_of(kWeight + wind);
     if (streamer.rests_on) angle = draped(angle, skeleton, *streamer.rests_on, i * link);
-    angle = mix_angles(root_angle(streamer, skeleton.pose().trunk), angle, ease(0, streamer.stiffness, t));
+    angle =
+        mix_angles(root_angle(streamer, skeleton.pose().trunk), angle, smoothstep(0, streamer.stiffness, t));
     const double wave = heading(360 * (ripples - i * link / kWavelength)).y;
-    angle += wave * streamer.ripple * kWidestRipple * std::sqrt(t) * ease(-0.4, 2, length(wind));
+    angle += wave * streamer.ripple * kWidestRipple * std::sqrt(t) * smoothstep(-0.4, 2, length(wind));
     angles.push_back(kept_above_floor(angle, i > 0 ? angles.back() : angle, joint, link));
     joint = joint + heading(angles.back()) * link;
   }
-  const double flutter = ease(0, 2, length(wind_now)) * kWidestFlutter;
+  const double flutter = smoothstep(0, 2, length(wind_now)) * kWidestFlutter;
   return hung_on(Chain(root, streamer.length, angles), streamer.length, flutter, ripples);
 }
 

@@ -27,7 +27,7 @@ Limb reach(Point root, Point target, double full_length, double bend) {
   const Point direction = unit(target - root);
   const double span = std::min(length(target - root), full_length * kMostStretch);
   // A limb that is nearly straight is drawn quite straight: that makes the stronger line.
-  const double slack = 1 - ease(0.88, 1, span / full_length);
+  const double slack = 1 - smoothstep(0.88, 1, span / full_length);
   const double sag = slack * std::sqrt(std::max(full_length * full_length - span * span, 0.0)) / 2;
   const Point joint = root + direction * (span / 2) + quarter_turn(direction) * (sag * bend);
   return {root, joint, root + direction * span};
@@ -71,7 +71,7 @@ Space Limb::space() const {
   return [limb = *this, upper, lower](Point p) {
     const Point centre =
         p.x < 10 ? mix(limb.root, limb.joint, p.x / 10) : mix(limb.joint, limb.end, p.x / 10 - 1);
-    return centre + heading(mix_angles(upper, lower, ease(8.6, 11.4, p.x)) + 90) * (p.y * limb.flip);
+    return centre + heading(mix_angles(upper, lower, smoothstep(8.6, 11.4, p.x)) + 90) * (p.y * limb.flip);
   };
 }
 
@@ -85,7 +85,7 @@ double Skeleton::yaw_at(double height) const {
   const double twist = pose_.trunk.twist;
   const double chest = facing_ > 0 ? twist : std::copysign(180, twist) - twist;
   const double hips = chest * 0.55 + 15;
-  return mix(hips, chest, ease(2, 14, height));
+  return mix(hips, chest, smoothstep(2, 14, height));
 }
 
 Girth Skeleton::girth_at(double height) const {
@@ -131,7 +131,7 @@ Limb Skeleton::arm(Side side) const {
   const Point shoulder = in_trunk(0, side_sign(side) * build_.shoulders, kShoulderHeight);
   const Point target = Point{hand.x, hand.y} + shoulder * (1 - hand.pinned);
   const double stretch = length(target - shoulder) / (build_.arm + build_.hand * hand.pinned);
-  const Point root = shoulder + unit(target - shoulder) * (kMostShrug * ease(0.85, 1.15, stretch));
+  const Point root = shoulder + unit(target - shoulder) * (kMostShrug * smoothstep(0.85, 1.15, stretch));
 
   Limb limb = reach(root, target, build_.arm, hand.bend);
   // Where the wrist of a pinned hand goes depends on the slant of the forearm, which a few tries settle.
@@ -141,7 +141,7 @@ Limb Skeleton::arm(Side side) const {
   }
   limb.flip = hand.bend < 0 ? -1 : 1;
   const double angle = wrist_angle(hand.grip, angle_of(limb.end - limb.joint));
-  const double size = 1 + kSwellOfABlow * ease(0.9, 1.05, stretch);
+  const double size = 1 + kSwellOfABlow * smoothstep(0.9, 1.05, stretch);
   limb.tip = rigid_space(limb.end, angle, {size, size * limb.flip});
   return limb;
 }

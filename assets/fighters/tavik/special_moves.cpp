@@ -25,13 +25,14 @@ Actions orb_move(const std::string& move, const Pose& making, const Pose& drawn_
   };
   const std::vector<Key> finish = {
       {0, thrust},
-      {3, thrust.swayed(-2, 1, 4)},
-      {5, thrust.swayed(3, 1, 5)},
+      {3, thrust.swayed(-5, -2).jolted(-12).with(focus)},
+      {4, thrust.swayed(4, 3).jolted(10)},
+      {5, thrust.swayed(3, 2, 5)},
       {6, thrust.swayed(-1, -1, -4).with(stern)},
   };
   return {
       {move + "_cast", looping(4), kGust, {{0, making}, {2, making.swayed(0, 1, 2)}}},
-      {move + "_run", looping(6), kRush, carrying(running(), at(-6, -34, claw), {15, 3, blade})},
+      {move + "_run", looping(6), kRush, carrying(running(), at(-15, -35, claw), {15, 3, blade})},
       {move + "_attack_start", once(5), kGust, start, {{1, "-30,-38 0,-34 40,-40", 11}}},
       {move + "_attack_loop", looping(2), kRush, straining(thrust)},
       {move + "_attack_finish", once(7), kRush, finish},
@@ -56,7 +57,7 @@ Action star_raised() {
 }
 
 Action star_run() {
-  return {"special_move_3_run", looping(6), kRush, carrying(running(), at(-6, -34, claw), {9, 11, blade})};
+  return {"special_move_3_run", looping(6), kRush, carrying(running(), at(-15, -35, claw), {9, 11, blade})};
 }
 
 Action star_start() {
@@ -76,8 +77,8 @@ Action star_loop() {
 Action star_finish() {
   const std::vector<Key> keys = {
       {0, kBoring},
-      {3, kBoring.swayed(-2, 1, 4)},
-      {6, kBoring.swayed(-3, 2, 6)},
+      {2, kBoring.swayed(1, 2).jolted(8)},
+      {6, kBoring.swayed(-5, -2).jolted(-12)},
       {7, kBoring.swayed(7, 0, 4)},
       {8, {{1, -27, 10, 4, 30, 0}, {15, 4, open}, {10, 6, open}, {-20, 0, 10, 0.7}, {16, 0}}},
   };

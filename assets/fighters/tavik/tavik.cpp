@@ -5,7 +5,7 @@
 namespace bake::fighters::tavik {
 namespace {
 
-constexpr Ramp kSkin = {0xffdcb0, 0xf0b585, 0xc67e5c, 0x7a4032};
+constexpr Shades kSkin = {0xffdcb0, 0xf0b585, 0xc67e5c, 0x7a4032};
 
 Palette palette() {
   using enum Material;

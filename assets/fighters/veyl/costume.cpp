@@ -138,18 +138,18 @@ Streamer braid() {
 
 // Seen from the inside, and so in shade.
 Streamer coat_back() {
-  return {.at = {-1.5, 5},
-          .angle = 100,
-          .length = 32,
-          .stiffness = 0.4,
-          .lightness = 0.9,
-          .ripple = 0.6,
-          .phase = 0.25,
-          .drawing = {
-              piece(cloth, "0,-3! 10,-5.5 20,-7 29,-8! 28,-3 32,2! 30,5 33,8! 20,6.4 10,4.8 0,2.6!", 7),
-              crease("10,1 20,1.8 31,2"),
-              crease("14,-3 22,-3.4 28,-3"),
-          }};
+  return {
+      .at = {-1.5, 5},
+      .angle = 100,
+      .length = 34,
+      .stiffness = 0.2,
+      .lightness = 0.7,
+      .ripple = 1,
+      .phase = 0.25,
+      .drawing = {
+          piece(cloth, "0,-3! 10,-5 21,-5.6 33,-4.6! 27,-2.6 21,0.2! 28,2.4 36,4.6! 22,5.6 10,4.6 0,2.6!", 7),
+          crease("6,0.4 14,0.5 22,0.2"),
+      }};
 }
 
 Streamer coat_skirt(Side side) {
@@ -159,8 +159,8 @@ Streamer coat_skirt(Side side) {
           .outward = near ? 2.2 : -2.6,
           .length = 30,
           .stiffness = 0.25,
-          .lightness = near ? 0.9 : 0.6,
-          .ripple = 0.55,
+          .lightness = near ? 0.65 : 0.5,
+          .ripple = 0.85,
           .phase = near ? 0 : 0.5,
           .rests_on = side,
           .drawing = {

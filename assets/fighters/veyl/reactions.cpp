@@ -32,36 +32,36 @@ Action thrown_back() {
 }
 
 Action falling() {
-  return {
-      "fall_down", looping(5), kFalling,
-      shudder(
-          {{5, -18, -88, 4, 28, -86}, {9, -19, open}, {-3, -22, open}, {38, -21, 50}, {27, -31, 45}, pain},
-          6)};
+  return {"fall_down", looping(5), kFalling,
+          shudder({{5, -22, -88, -6, 40, -92},
+                   {-11, 11, open, -1},
+                   {3, -22, open},
+                   {38, -21, 50},
+                   {27, -31, 45},
+                   pain},
+                  6)};
 }
 
 Action lying() {
-  const Pose flat_out = {{6, -5.5, -88, 0, 18, -86},
-                         at(2, -12, blade, -1),
-                         at(-40, -3, open, -1),
+  const Pose impact = {
+      {5, -8, -68, 6, 45, -58}, at(4, -3, blade, 0), {7, -21, open}, {39, -10, 45}, {35, -22, 40}, pain};
+  const Pose bounce = {
+      {6, -12, -96, 4, 45, -88}, at(6, -3, blade, 0), {-10, -20, open}, {37, -22, 45}, {29, -34, 40}, pain};
+  const Pose drop = {
+      {6, -10, -84, -10, 45, -94}, at(6, -3, blade, 0), {-21, -10, open}, {41, -8, 45}, {38, -16, 40}, pain};
+  const Pose flat_out = {{6, -6.5, -84, -4, 48, -84},
+                         at(6, -2.5, blade, 0),
+                         at(-41, -4, open, -1),
                          {42, -0.1, 45},
-                         {36, -0.1, 40},
+                         {33, 0},
                          out};
-  const std::vector<Key> keys = {
-      {0, {{5, -9, -76, 10, 25, -58}, {12, -14, open}, {2, -21, open}, {37, -12, 45}, {31, -22, 40}, pain}},
-      {1, {{6, -9, -95, 4, 20, -92}, {15, -17, open}, {-8, -21, open}, {35, -22, 45}, {28, -31, 40}, pain}},
-      {2,
-       {{6, -9, -88, -10, 20, -98}, {21, -9, open, -1}, {-18, -9, open}, {41, -9, 45}, {37, -15, 40}, pain}},
-      {3, flat_out.with(pain)},
-      {4, flat_out},
-      {5, flat_out.swayed(0, -0.3, 1)},
-  };
-  return {"knock_down", looping(6, 4), kStill, keys};
+  return {"knock_down", looping(6, 4), kStill, collapse(impact, bounce, drop, flat_out)};
 }
 
 Action stand_up() {
   const std::vector<Key> keys = {
-      {0, {{5, -5, -68, 20, 25, -35}, {-7, 10, palm, -1}, {10, 6, open}, {38, -0.1, 40}, {28, 0}, pain}},
-      {1, {{2, -6, -24, 26, 35, 8}, {-9, 19, palm}, {15, 6, open}, {24, -0.1, 40}, {20, 0}, pain}},
+      {0, {{5, -6, -64, 16, 42, -35}, at(-2, -2.5, blade), {16, -2, open}, {38, -0.1, 40}, {28, 0}, pain}},
+      {1, {{2, -7, -26, 22, 48, 8}, at(-17, -4, blade), {19, 5, open}, {30, -0.1, 40}, {20, 0}, pain}},
       {2, {{-3, -17, 24, 16, 38, 14}, {0, 22, open}, {10, 9}, {-17, 0, 60}, {13, 0}, focus}},
       {3, {{-2, -25, 24, 8, 45, 8}, {-4, 19, open}, {9, 13}, {-16, 0, 50}, {12, 0}}},
       {4, {{-1, -34, 8, 2, 52, 4}, {-4, 17}, {13, 10, blade}, {-12, 0, 15, 0.5}, {10, 0}}},

@@ -41,8 +41,10 @@ Action spear_loop() {
 Action spear_finish() {
   const std::vector<Key> keys = {
       {0, kPiercing},
-      {3, kPiercing.swayed(-2, 0, 3)},
-      {5, kPiercing.swayed(3, 1, 4)},
+      {2, {{-4, -31, 8, -6, -10, -6}, at(35, -44, blade), {-12, -9, claw, -1}, {-32, 0, 10}, {19, 0}}},
+      {3, {{-5, -32, 4, -8, 0, -8}, at(34, -45, blade), {-8, -14, claw, -1}, {-32, 0, 5}, {19, 0}}},
+      {4, {{3, -24, 32, 4, -55, 6}, at(49, -41, blade), {-23, -4, open}, {-32, 0, 50}, {19, 0}, shout}},
+      {5, {{2, -25, 29, 4, -50, 4}, at(47, -42, blade), {-23, -1, open}, {-32, 0, 45}, {19, 0}, shout}},
       {6, kPiercing.swayed(-2, -3, -6).with(stern)},
   };
   return {"special_move_1_attack_finish", once(7), kGust, keys};
@@ -110,7 +112,8 @@ Action beast_loop() {
 Action beast_finish() {
   const std::vector<Key> keys = {
       {0, kCommanding},
-      {4, kCommanding.swayed(-1, 1, 3)},
+      {2, kCommanding.swayed(-2, -2, -8).with(at(30, -37, claw), {-21, -2, claw})},
+      {4, kCommanding.swayed(1, 2, 6).with(at(30, -27, claw), {-20, -8, claw})},
       {5, kCommanding.swayed(0, 1, 5).with({10, 16}, {-19, 6, open})},
       {6, {{1, -34, 8, 2, 30, 2}, {4, 17}, {10, 12, blade}, {-15, 0, 15, 0.7}, {14, 0}}},
   };

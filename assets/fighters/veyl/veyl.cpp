@@ -5,8 +5,8 @@
 namespace bake::fighters::veyl {
 namespace {
 
-constexpr Ramp kSkin = {0xf5c9a0, 0xdea57f, 0xad705c, 0x643738};
-constexpr Ramp kLacquer = {kWhite, 0xece8e6, 0xb0aabd, 0x565068};
+constexpr Shades kSkin = {0xf5c9a0, 0xdea57f, 0xad705c, 0x643738};
+constexpr Shades kLacquer = {kWhite, 0xece8e6, 0xb0aabd, 0x565068};
 
 Palette palette() {
   using enum Material;

@@ -69,39 +69,38 @@ void paint_lit_window(Canvas& canvas, Point foot) {
   fill(canvas, archway(foot, 6, 12), Ink::vertical(foot.y - 12, foot.y, rgb(0xe0702e), rgb(0xffd98a)));
 }
 
+// Shades a tower's stone as a cylinder that the moon lights from the left.
+Ink rounded(Point top, double width, double tone) {
+  return Ink::linear(top - Point{width / 2, 0}, top + Point{width / 2, 0},
+                     {{0, kWall(tone + 0.36)},
+                      {0.3, kWall(tone + 0.12)},
+                      {0.75, kWall(tone - 0.16)},
+                      {1, kWall(tone - 0.08)}});
+}
+
+void paint_dome(Canvas& canvas, Point top, double width) {
+  constexpr Point kLeft{-0.42, 0};
+  constexpr Point kTip{0, -0.82};
+  constexpr Point kRight{0.42, 0};
+  const Path dome = loop(
+      {kLeft, kLeft, {-0.47, -0.25}, {-0.3, -0.56}, kTip, kTip, {0.3, -0.56}, {0.47, -0.25}, kRight, kRight});
+  stroke(canvas, {top, top - Point{0, width * 1.05}}, 1, kWall(0.7));
+  fill(canvas, placed(dome, top, width), rounded(top, width, 0.46));
+  for (const double rib : {0.25, 0.65}) {
+    stroke_around(canvas, placed(stretched(dome, rib, 1), top, width), 0.5, faded(kWall(0.15), 0.5));
+  }
+}
+
 void paint_tower(Canvas& canvas, Random& random, Point top, double width) {
   const double left = top.x - width / 2;
-  const auto rounded = [&](double tone) {
-    return Ink::linear({left, 0}, {left + width, 0},
-                       {{0, kWall(tone + 0.36)},
-                        {0.3, kWall(tone + 0.12)},
-                        {0.75, kWall(tone - 0.16)},
-                        {1, kWall(tone - 0.08)}});
-  };
-  const Path dome = placed(loop({{-0.42, 0},
-                                 {-0.42, 0},
-                                 {-0.47, -0.25},
-                                 {-0.3, -0.56},
-                                 {0, -0.82},
-                                 {0, -0.82},
-                                 {0.3, -0.56},
-                                 {0.47, -0.25},
-                                 {0.42, 0},
-                                 {0.42, 0}}),
-                           top, width);
-  stroke(canvas, {top, top - Point{0, width * 1.05}}, 1, kWall(0.7));
-  fill(canvas, dome, rounded(0.46));
-  for (const double rib : {0.25, 0.65}) {
-    stroke_around(canvas, placed(stretched(placed(dome, top * -1), rib, 1), top), 0.5,
-                  faded(kWall(0.15), 0.5));
-  }
+  paint_dome(canvas, top, width);
   paint_masonry(canvas, random, {left, top.y}, {width, kFoot - top.y}, {7, kBlock.y}, kWall,
                 [&](Point at) { return 0.28 + 0.42 * smoothstep(0.6, 0, (at.x - left) / width); });
   for (const double y : {top.y - 1, top.y + 34}) {
     fill(canvas, rectangle(left, y + 3, width, 3), faded(kShadow, 0.4));
     for (double x = left - 1; x < left + width; x += 4)
-      fill(canvas, rectangle(x, y + 3, 2, 2.4), rounded(0.4));
-    fill(canvas, rectangle(left - 2.5, y, width + 5, 3.2), rounded(0.5));
+      fill(canvas, rectangle(x, y + 3, 2, 2.4), rounded(top, width, 0.4));
+    fill(canvas, rectangle(left - 2.5, y, width + 5, 3.2), rounded(top, width, 0.5));
   }
   paint_lit_window(canvas, top + Point{-1, 26});
   fill(canvas, archway(top + Point{-1, 68}, 4, 13), kWall(0.08));

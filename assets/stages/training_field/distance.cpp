@@ -1,6 +1,7 @@
 #include "paint/texture.h"
 #include "stages/clouds.h"
 #include "stages/plants.h"
+#include "stages/scenery.h"
 #include "stages/terrain.h"
 #include "stages/training_field/layers.h"
 #include "stages/training_field/palette.h"
@@ -81,21 +82,24 @@ struct Ridge {
   double summit;  // the x of its highest part
   double haze;
   std::uint32_t seed;
+  int width;  // after which it repeats
 };
 
 void paint_ridge(Canvas& canvas, const Ridge& ridge) {
+  constexpr int kCrestSpacing = 64;
   const Ramp slopes = Ramp{0x3f6ca4, 0x4c7eac, 0x6a9cb0, 0x94bcb4}.hazed(kAir, ridge.haze);
   const auto height_at = [&](double x, double depth) {
-    const double massif = 0.5 + 0.5 * std::cos((x - ridge.summit) * kTurn / kStripWidth);
-    const double crests = ridged_noise(x * 4 / kStripWidth, depth / 64, ridge.seed, 4, 4);
-    return ridge.height * smoothstep(-16, 56, depth) * (0.32 + 0.36 * massif + 0.36 * crests);
+    const double massif = 0.5 + 0.5 * std::cos((x - ridge.summit) * kTurn / ridge.width);
+    const double crests =
+        ridged_noise(x / kCrestSpacing, depth / kCrestSpacing, ridge.seed, 4, ridge.width / kCrestSpacing);
+    return ridge.height * smoothstep(-16, 56, depth) * (0.2 + 0.48 * massif + 0.36 * crests);
   };
   const auto color_of = [&](const Ground& ground) {
     return mix(slopes(banded(ground.light, 5)), kAir, 0.8 * smoothstep(ridge.height * 0.7, 0, ground.height));
   };
   paint_terrain(canvas,
                 {.base = ridge.base, .depth = 60, .tilt = 0.1, .height_at = height_at, .color_of = color_of});
-  fill(canvas, rectangle(0, ridge.base - 1, kStripWidth, 80), mix(slopes(0.5), kAir, 0.8));
+  fill(canvas, rectangle(0, ridge.base - 1, ridge.width, 80), mix(slopes(0.5), kAir, 0.8));
 }
 
 struct TreeRow {
@@ -152,11 +156,17 @@ void paint_sun_and_peak(Canvas& canvas) {
                 {.base = 218, .depth = 130, .tilt = 0.16, .height_at = peak_height, .color_of = peak_color});
   paint_temple_crag(canvas);
   paint_birds(canvas);
+  // The range is painted here because the layer in front of this one repeats, as only low hills can
+  // unnoticed.
+  paint_ridge(canvas,
+              {.base = 194, .height = 76, .summit = 150, .haze = 0.52, .seed = 5, .width = kViewWidth});
+  paint_ridge(canvas,
+              {.base = 214, .height = 60, .summit = 300, .haze = 0.32, .seed = 14, .width = kViewWidth});
 }
 
-void paint_range(Canvas& canvas) {
-  paint_ridge(canvas, {202, 58, 124, 0.42, 14});
-  paint_ridge(canvas, {238, 64, 214, 0.22, 33});
+void paint_foothills(Canvas& canvas) {
+  paint_ridge(canvas,
+              {.base = 234, .height = 52, .summit = 214, .haze = 0.18, .seed = 33, .width = kStripWidth});
 }
 
 void paint_lake(Canvas& canvas) {

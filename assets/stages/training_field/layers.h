@@ -5,13 +5,13 @@
 // A clearing above a forest on a spring morning.
 namespace bake::training_field {
 
-constexpr int kStripWidth = 256;  // of the range, the lake and the forest, which repeat
+constexpr int kStripWidth = 256;  // of the foothills, the lake and the forest, which repeat
 constexpr int kGroundPeriod = 512;
 
 // distance.cpp
 void paint_sky(Canvas& canvas);
 void paint_sun_and_peak(Canvas& canvas);
-void paint_range(Canvas& canvas);
+void paint_foothills(Canvas& canvas);
 void paint_lake(Canvas& canvas);
 void paint_forest(Canvas& canvas);
 

@@ -24,8 +24,7 @@ void chip(Energy& energy, Point centre, double size, double angle) {
 }  // namespace
 
 void crystal(Energy& energy, Point root, Point tip, double width) {
-  const Point axis = tip - root;
-  const Point side = Point{axis.y, -axis.x} * (width / 2 / std::max(length(axis), 1e-9));
+  const Point side = quarter_turn(unit(root - tip)) * (width / 2);
   const Point near_corner = mix(root, tip, 0.55) + side;
   const Point far_corner = mix(root, tip, 0.4) - side;
   const Point ridge = mix(root, tip, 0.62) - side * 0.1;

@@ -19,7 +19,7 @@ constexpr Element with_halo(Element element, double radius) {
 
 // Half of the scenery shines through these three, so only a very dark rim shows against the day.
 constexpr Element kWind{rgb(0x001c48), rgb(0x0468a0), rgb(0x48b8d0), rgb(0xe8f8ff), rgb(0x003c80), 2.5};
-constexpr Element kEarth{rgb(0x301400), rgb(0x985404), rgb(0xe0a41c), rgb(0xfff4c0), rgb(0x643400), 2.5};
+constexpr Element kEarth{rgb(0x180800), rgb(0x884400), rgb(0xe8a414), rgb(0xfff4c0), rgb(0x401c00), 2.5};
 constexpr Element kHealing{rgb(0x002c14), rgb(0x188030), rgb(0x70c858), rgb(0xe8ffd0), rgb(0x086828)};
 
 constexpr Element kFire{rgb(0xb81c00), rgb(0xff6c00), rgb(0xffbc20), rgb(0xfff8c8), rgb(0xff4800, 0.8)};

@@ -21,10 +21,8 @@ struct Nearest {
 Nearest nearest(Point from, Point to, Point place) {
   const Point span = to - from;
   const Point offset = place - from;
-  const double squared = std::max(span.x * span.x + span.y * span.y, 1e-9);
-  const double t = std::clamp((offset.x * span.x + offset.y * span.y) / squared, 0.0, 1.0);
-  const Point gap = offset - span * t;
-  return {t, std::sqrt(gap.x * gap.x + gap.y * gap.y)};
+  const double t = std::clamp(dot(offset, span) / std::max(dot(span, span), 1e-9), 0.0, 1.0);
+  return {t, length(offset - span * t)};
 }
 
 // Where an outline crosses the level `y`, from left to right.
@@ -41,8 +39,8 @@ std::vector<double> crossings(const Path& outline, double y) {
 
 auto sampler(const Turbulence& flow) {
   return [flow, axis = polar(flow.heading, 1)](Point place) {
-    const double downstream = (place.x * axis.x + place.y * axis.y) / flow.length;
-    const double across = (place.y * axis.x - place.x * axis.y) / flow.width;
+    const double downstream = dot(place, axis) / flow.length;
+    const double across = dot(place, quarter_turn(axis)) / flow.width;
     return noise(downstream - flow.time * flow.eddies_per_loop, across, flow.seed, flow.eddies_per_loop);
   };
 }

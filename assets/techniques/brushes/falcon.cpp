@@ -64,6 +64,17 @@ void talons(Energy& energy, const FalconPose& pose) {
   }
 }
 
+void beak_and_crest(Energy& energy, const FalconPose& pose) {
+  const Path beak{{22, -12.6}, {29.4, -10}, {31.5, -3.5}, {27.6, -6.2}, {22, -6.2}};
+  energy.plate(posed(pose, beak), 1.3 * pose.size, kCoreHeat);
+  const Path jaw = placed({{-3, -2}, {8, 0}, {-3, 3}}, {21, -5}, 1, 0.15 + 0.6 * pose.gape);
+  energy.plate(posed(pose, jaw), 1.4 * pose.size, kCoreHeat);
+  for (const double rise : {0, 1, 2}) {
+    const Path plume = curve({{18, -11}, {10, -13 - 1.6 * rise}, {1 + 2.5 * rise, -13 - 5 * rise}});
+    energy.streak(posed(pose, plume), 3.6 * pose.size, 1.1, 0.35);
+  }
+}
+
 void body(Energy& energy, const FalconPose& pose) {
   const Path trunk = loop({{-22, 6},
                            {-22, 6},
@@ -83,14 +94,7 @@ void body(Energy& energy, const FalconPose& pose) {
                            {-4, 10}});
   energy.plate(posed(pose, trunk), 2.6 * pose.size, kLightHeat);
   energy.plate(posed(pose, trunk), 4.6 * pose.size, kCoreHeat);
-  const Path beak{{22, -12.6}, {29.4, -10}, {31.5, -3.5}, {27.6, -6.2}, {22, -6.2}};
-  energy.plate(posed(pose, beak), 1.3 * pose.size, kCoreHeat);
-  const Path jaw = placed({{-3, -2}, {8, 0}, {-3, 3}}, {21, -5}, 1, 0.15 + 0.6 * pose.gape);
-  energy.plate(posed(pose, jaw), 1.4 * pose.size, kCoreHeat);
-  for (const double rise : {0, 1, 2}) {
-    const Path plume = curve({{18, -11}, {10, -13 - 1.6 * rise}, {1 + 2.5 * rise, -13 - 5 * rise}});
-    energy.streak(posed(pose, plume), 3.6 * pose.size, 1.1, 0.35);
-  }
+  beak_and_crest(energy, pose);
   energy.cool([&](Energy& marks) {
     marks.plate(posed(pose, {{16.5, -12}, {24, -9.4}, {20, -7.6}}), 0.4, 0.9);
     for (const Point bar : {Point{11, 0}, Point{5, 3}, Point{-2, 4.5}}) {

@@ -7,24 +7,24 @@
 namespace bake {
 namespace {
 
-constexpr Element kHit{rgb(0xe85808), rgb(0xffc030), rgb(0xfff8c0), kWhite, rgb(0xff9820, 0.35), 0.5};
+constexpr Element kHit{rgb(0xf87410), rgb(0xffdc60), rgb(0xfffce0), kWhite, rgb(0xffb030, 0.2), 0.5};
 constexpr Element kEmber{rgb(0xff6008), rgb(0xffb020), rgb(0xffe468), rgb(0xfffce0), rgb(0xff6810, 0.8), 1};
 constexpr Element kGuard{rgb(0x3068d0), rgb(0x78c0ff), rgb(0xd0f0ff), kWhite, rgb(0x58a0ff, 0.9), 2};
 // Only ever added to the scene: next to no blue, or the day's sky would bleach it.
-constexpr Element kBlast{rgb(0xb01400), rgb(0xf04800), rgb(0xff9c00), rgb(0xfff0b0), rgb(0xd02800, 0.9), 4};
+constexpr Element kBlast{rgb(0xb00800), rgb(0xf02800), rgb(0xff6800), rgb(0xffc850), rgb(0xd01400, 0.9), 4};
 constexpr Element kMending{rgb(0x1c8c44), rgb(0x58d864), rgb(0xc0f8a0), kWhite, rgb(0x50e070, 0.8), 1};
 
-// Thirty-two start from one point, each turned its own way, and some moves hit on every step. So they are
-// thin and leave the middle clear, where the technique is.
+// Thirty-two start from one point, each turned its own way, and some moves hit on every step. So most are
+// mere flecks, and all leave the middle clear, where the technique is.
 void hit_spark(Energy& energy, int frame) {
   struct Needle {
     double tail;
     double tip;
     double width;
   };
-  constexpr Needle kNeedles[] = {{2, 32, 3.6},  {7, 23, 2.8},  {13, 22, 1.8},
-                                 {17, 22, 1.7}, {11, 14, 1.6}, {22, 24, 1.6}};
-  if (frame == std::ssize(kNeedles)) return glint(energy, {17, 0}, 3.6);
+  constexpr Needle kNeedles[] = {{5, 34, 3.6},  {13, 29, 2.4}, {22, 27, 1.8},
+                                 {28, 31, 1.6}, {18, 21, 1.5}, {30, 33, 1.4}};
+  if (frame == std::ssize(kNeedles)) return glint(energy, {24, 0}, 4.4);
   const auto [tail, tip, width] = kNeedles[frame];
   energy.streak({{tail, 0}, {tip, 0}}, width, 1.7, 0.55);
 }

@@ -87,8 +87,8 @@ void paint_slab(Canvas& canvas, const Slab& slab, double risen, Random& random) 
 // The slabs burst up from the middle outwards and sink again. They are low in the middle, where the fighter
 // is.
 void earth_shake(Canvas& canvas, int frame) {
-  constexpr Slab kSlabs[] = {{43, 19, 44},  {-44, 20, 41}, {56, 16, 27},  {-57, 15, 29}, {30, 17, 31},
-                             {-30, 16, 28}, {18, 14, 17},  {-17, 14, 18}, {66, 10, 13},  {-67, 10, 12}};
+  constexpr Slab kSlabs[] = {{43, 19, 44},  {-44, 20, 41}, {56, 16, 27},  {-57, 15, 29}, {31, 16, 28},
+                             {-31, 15, 26}, {19, 12, 12},  {-19, 12, 13}, {66, 10, 13},  {-67, 10, 12}};
   constexpr double kInnerRise[] = {0.8, 1, 0.95, 0.85, 0.6, 0.3};
   constexpr double kOuterRise[] = {0, 0.8, 1, 0.95, 0.65, 0.28};
   cairo_set_antialias(canvas.cairo(), CAIRO_ANTIALIAS_NONE);

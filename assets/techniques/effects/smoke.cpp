@@ -15,7 +15,8 @@ constexpr CloudTones kDust{rgb(0x70583c, 0.85), rgb(0xb49c80), rgb(0xece0c8), rg
 // A fighter's own box: a puff made at a fighter's feet touches the floor just when the fighter does.
 constexpr Mask kPuffMask{-16, -64, 15, -1};
 
-// Clumps of billows, big enough together to hide a fighter. They drift apart and shrink as the puff thins.
+// Clumps of billows, which drift apart and shrink as the puff thins. Clones come and go in the middle of a
+// combo, so a puff is dense only for a moment.
 Cloud puff(Point centre, double size, double thinning) {
   constexpr Billow kClumps[] = {{{-7, -25}, 15}, {{14, -17}, 13}, {{-20, -6}, 13}, {{20, 4}, 14},
                                 {{-15, 15}, 15}, {{8, 21}, 14},   {{-2, -6}, 18},  {{3, 6}, 13}};
@@ -50,23 +51,23 @@ Cloud skirt(Point source, double reach, double height, double thinning) {
 void pop_lines(Canvas& canvas, Point centre) {
   for (int i = 0; i < 9; ++i) {
     const double angle = kUp + (i - 4) * 0.52;
-    const Point tip = centre + polar(angle, i % 2 == 0 ? 48 : 40);
-    fill(canvas, tapered({centre, tip}, 9, 0), kWhite);
+    const Point tip = centre + polar(angle, i % 2 == 0 ? 40 : 31);
+    fill(canvas, tapered({centre, tip}, 7, 0), kWhite);
   }
 }
 
 void ground_smoke(Canvas& canvas, int frame) {
-  constexpr double kSizes[] = {0.72, 1, 1.15, 1.27, 1.35};
-  constexpr double kThinning[] = {0, 0, 0.2, 0.55, 0.85};
+  constexpr double kSizes[] = {0.55, 0.82, 1, 1.12, 1.2};
+  constexpr double kThinning[] = {0, 0.12, 0.5, 0.72, 0.88};
   const Point centre{0, -29.0 - 4 * frame};
   if (frame == 0) pop_lines(canvas, centre);
   paint_cloud(canvas, puff(centre, kSizes[frame], kThinning[frame]), kSmoke);
-  paint_cloud(canvas, skirt({0, 1}, 22 + 10 * std::sqrt(frame), 16, kThinning[frame]), kSmoke);
+  paint_cloud(canvas, skirt({0, 1}, 20 + 10 * std::sqrt(frame), 13, kThinning[frame]), kSmoke);
 }
 
 void air_smoke(Canvas& canvas, int frame) {
-  constexpr double kSizes[] = {0.8, 1.08, 1.28};
-  constexpr double kThinning[] = {0, 0, 0.6};
+  constexpr double kSizes[] = {0.6, 0.88, 1.1};
+  constexpr double kThinning[] = {0, 0.3, 0.72};
   constexpr Point kCentre{0, -26};
   if (frame == 0) pop_lines(canvas, kCentre);
   paint_cloud(canvas, puff(kCentre, kSizes[frame], kThinning[frame]), kSmoke);
@@ -118,7 +119,7 @@ Pictures smoke_pictures() {
        {},
        5,
        around(14),
-       drifting({faded(kSmoke.shade, 0.5), kSmoke.shade, kSmoke.base, kSmoke.light}, 6.5, 0.95),
+       drifting({faded(kSmoke.shade, 0.5), kSmoke.shade, kSmoke.base, kSmoke.light}, 5.5, 0.75),
        {{{24, -50}}}},
       {"spr_sfx_explosion_black_smoke_particles", {}, 5, around(18), drifting(kSoot, 12, 0.8), {{{28, -50}}}},
       {"spr_sfx_ground_dust_run_effect", 503, 6, reaching(38, 14, 6, 14), run_dust, {{{0, -8}}, true}},

@@ -9,7 +9,7 @@
 namespace bake {
 namespace {
 
-constexpr Point kRunPlace{18, 0};
+constexpr Point kRunPlace = seen_in_run({18, 0});
 // Where the game holds the finisher's picture on each of its frames.
 constexpr Point kFinisherPlaces[] = {{-11, -55}, {-11, -55}, {-11, -55}, {-11, -39}, {-14, -56}, {29, -43},
                                      {29, -43},  {25, -33},  {26, -33},  {26, -33},  {26, -33}};
@@ -43,7 +43,7 @@ void run(Energy& energy, int frame) {
   Random random = flicker(42, frame);
   const Point fist = ilvra_hands("special_move_1_run", frame).near - kRunPlace;
   wake(energy, {.head = fist, .length = 60, .breadth = 20, .lines = 5}, random);
-  wake(energy, {.head = {-20, -3}, .length = 50, .breadth = 6, .lines = 2}, random);
+  wake(energy, {.head = {-2, -3}, .length = 50, .breadth = 6, .lines = 2}, random);
   charged_fist(energy, fist, 10, frame / 6.0);
 }
 
@@ -101,7 +101,7 @@ Pictures brakka_phases() {
   return {
       brakka.phase("finisher_attack", 468, 11, reaching(56, 64, 96, 68), finisher, on_fist),
       brakka.phase("cast", 470, 11, reaching(56, 100, 56, 20), cast),
-      brakka.phase("run", 472, 6, reaching(110, 90, 40, 12, 1), run, {{kRunPlace}}),
+      brakka.phase("run", 472, 6, reaching(100, 90, 40, 12, 1), run, {{kRunPlace}}),
       brakka.phase("attack_start", 474, 6, reaching(108, 124, 108, 16), attack_start),
       brakka.phase("attack_loop", 476, 2, kFading, attack_loop),
       brakka.phase("attack_finish", 478, 2, kFading, attack_finish),

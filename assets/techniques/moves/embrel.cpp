@@ -18,22 +18,16 @@ void embers(Energy& energy) {
   }
 }
 
-void jet(Energy& energy, int frame) {
-  struct Stage {
-    double from;  // distances from the palm
-    double to;
-    double burnt;
-  };
-  constexpr Stage kStages[] = {{0, 34, 0},    {0, 60, 0},    {0, 72, 0},    {0, 76, 0.05},
-                               {6, 80, 0.15}, {30, 84, 0.4}, {50, 88, 0.62}};
+struct JetStage {
+  double from;  // distances from the palm
+  double to;
+  double burnt;
+};
+
+// Licks of flame peel off both sides of the jet, larger the further they are from the palm.
+void jet_tongues(Energy& energy, const std::function<Point(double)>& axis, const JetStage& stage,
+                 Random& random) {
   constexpr int kTongues = 16;
-  if (frame == 0) return embers(energy);
-  const Stage& stage = kStages[frame - 1];
-  Random random = flicker(8, frame);
-  const Point palm = veyl_hands("attack_combo_6", 6).leading() - kJetPlace;
-  const auto axis = [&](double distance) { return palm + Point{distance, -distance * distance * 0.0012}; };
-  energy.streak(sampled(16, [&](double t) { return axis(std::lerp(stage.from, stage.to, t)); }),
-                12 + stage.to * 0.36, 1.45, 0.6);
   for (int i = 0; i < kTongues; ++i) {
     const double distance = std::lerp(stage.from, stage.to, 0.05 + 0.68 * i / kTongues);
     const double side = (i % 2 == 0 ? 1 : -1) * random.between(0.4, 1);
@@ -44,6 +38,19 @@ void jet(Energy& energy, int frame) {
                     .wave = random.unit(),
                     .heat = 0.95});
   }
+}
+
+void jet(Energy& energy, int frame) {
+  constexpr JetStage kStages[] = {{0, 34, 0},    {0, 60, 0},    {0, 72, 0},    {0, 76, 0.05},
+                                  {6, 80, 0.15}, {30, 84, 0.4}, {50, 88, 0.62}};
+  if (frame == 0) return embers(energy);
+  const JetStage& stage = kStages[frame - 1];
+  Random random = flicker(8, frame);
+  const Point palm = veyl_hands("attack_combo_6", 6).leading() - kJetPlace;
+  const auto axis = [&](double distance) { return palm + Point{distance, -distance * distance * 0.0012}; };
+  energy.streak(sampled(16, [&](double t) { return axis(std::lerp(stage.from, stage.to, t)); }),
+                12 + stage.to * 0.36, 1.45, 0.6);
+  jet_tongues(energy, axis, stage, random);
   if (stage.from == 0) energy.streak({axis(-4), axis(stage.to * 0.7)}, 17, 1.5, 0.25);
   const double time = frame / 5.0;
   energy.ripple({.length = 13, .width = 13, .time = time, .seed = 4}, 2.4);

@@ -24,10 +24,7 @@ const fighters::Action& action_of(const fighters::Character& character, std::str
 HandPlaces hands_of(const fighters::Character& character, std::string_view action, int frame) {
   const fighters::Pose pose = action_of(character, action).pose_at(frame);
   const fighters::Skeleton skeleton(character.costume.build, pose);
-  const auto palm = [&](fighters::Side side) {
-    const auto [x, y] = skeleton.arm(side).tip({kWristToPalm, 0});
-    return Point{x, y};
-  };
+  const auto palm = [&](fighters::Side side) { return skeleton.arm(side).tip({kWristToPalm, 0}); };
   return {palm(fighters::Side::near), palm(fighters::Side::far)};
 }
 

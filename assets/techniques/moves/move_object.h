@@ -5,6 +5,12 @@
 
 namespace bake {
 
+// A move object is placed before its fighter moves, so during a run it is seen one stride behind its place.
+constexpr Point seen_in_run(Point place) {
+  constexpr double kStride = 18;
+  return place - Point{kStride, 0};
+}
+
 // What the phases of one move object have in common.
 struct MoveObject {
   std::string name;

@@ -15,7 +15,7 @@ constexpr int kHatched = 4;
 constexpr double kSkyHeight = 320;  // the top of the view is 296 above the floor
 
 // Only ever added to the scene: little green, or the day's sky would bleach it.
-constexpr Element kThunder{rgb(0x4808b0), rgb(0x8828ff), rgb(0xc090ff), kWhite, rgb(0x7018ff), 4};
+constexpr Element kThunder{rgb(0x5000c0), rgb(0x7800ff), rgb(0xa040ff), kWhite, rgb(0x6000ff, 0.8), 3};
 
 FalconPose hovering(int beat) {
   constexpr double kLifts[] = {1, 0.5, -1, -0.8, 0.6};
@@ -90,16 +90,16 @@ void static_charge(Energy& energy, int frame) {
 
 // Every frame must do for the first, the last and any in a loop, so the bolt only throbs.
 void thunderbolt(Energy& energy, int frame) {
-  constexpr double kWidths[] = {21, 15, 11, 19, 13, 10, 17, 12, 7};
+  constexpr double kWidths[] = {15, 11, 8, 14, 10, 7, 13, 9, 6};
   Random random = flicker(35, frame);
   const double width = kWidths[frame];
-  energy.shine({0, -6}, 44, 26, 1);
+  energy.shine({0, -6}, 44, 22, 0.7);
   const auto from_sky = [&](double spread) { return Path{{random.spread(spread), -kSkyHeight}, {0, -2}}; };
   bolt(energy, from_sky(10), {.width = width, .kink = 25, .belly = 0.9, .bluntness = 0.8}, random);
-  bolt(energy, from_sky(26), {.width = 6, .kink = 19, .forks = 5, .belly = 0.5}, random);
+  bolt(energy, from_sky(26), {.width = 4.5, .kink = 19, .forks = 5, .belly = 0.5}, random);
   bolt(energy, from_sky(26), {.width = 4, .kink = 24, .forks = 2, .belly = 0.4}, random);
-  energy.ball({}, 6 + width * 0.6, 1.5);
-  burst(energy, {.inner = 4, .outer = 24 + width, .rays = 11, .width = 8, .heading = kUp, .fan = 3}, random);
+  energy.ball({}, 5 + width * 0.5, 1.2);
+  burst(energy, {.inner = 4, .outer = 30 + width, .rays = 9, .width = 6, .heading = kUp, .fan = 3}, random);
   broken_ring(energy, {{0, -2}, 22.0 + frame % 3 * 8, 0.13}, 3, 5 - frame % 3, frame / 9.0);
   energy.stop_at_floor(4);
 }

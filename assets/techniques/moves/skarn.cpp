@@ -11,7 +11,7 @@ namespace {
 
 // Where the game holds the picture.
 constexpr Point kCastPlace{-36, -48};
-constexpr Point kRunPlace{-56, -54};
+constexpr Point kRunPlace = seen_in_run({-56, -54});
 constexpr Point kDrawnBackPlace{-34, -38};
 constexpr Point kThrustPlace{-56, -64};
 
@@ -56,7 +56,7 @@ void thrust(Energy& energy, int beat) {
   Random random = flicker(13, beat);
   const Point hand = thrusting_hand();
   energy.shine(hand, 50, 42);
-  blade(energy, hand, 0, 84 + beat % 2 * 6, random);
+  blade(energy, hand, 0, 102 + beat % 2 * 6, random);
   ball_lightning(energy, hand, 9, random);
   crackle(energy,
           {.centre = hand, .inner = 6, .outer = 62, .rays = 4, .width = 5.5, .heading = -0.2, .fan = 2.6},
@@ -98,11 +98,11 @@ void attack_finish(Energy& energy, int frame) {
 
 Pictures skarn_phases() {
   const MoveObject skarn{"skarn", drawn_twice(kLightning), kBlazing};
-  constexpr Format kThrust = reaching(28, 60, 212, 96, 1);
+  constexpr Format kThrust = reaching(28, 60, 224, 96, 1);
   const Staging thrusting{{kThrustPlace}, true};
   return {
       skarn.phase("cast", 313, 8, reaching(56, 36, 70, 72), cast, {{kCastPlace}}),
-      skarn.phase("run", 315, 5, reaching(60, 30, 110, 66, 1), run, {{kRunPlace}, true}),
+      skarn.phase("run", 315, 5, reaching(60, 30, 128, 66, 1), run, {{kRunPlace}, true}),
       skarn.phase("attack_start", 317, 5, kThrust, attack_start, {{kDrawnBackPlace, kThrustPlace}, true}),
       skarn.phase("attack_loop", 319, 5, kThrust, thrust, thrusting),
       skarn.phase("attack_finish", 321, 7, kThrust, attack_finish, thrusting),

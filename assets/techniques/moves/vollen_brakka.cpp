@@ -9,7 +9,7 @@
 namespace bake {
 namespace {
 
-constexpr Point kRunPlace{18, 0};
+constexpr Point kRunPlace = seen_in_run({18, 0});
 
 void cast(Energy& energy, int frame) {
   const double power = frame / 10.0;
@@ -32,7 +32,7 @@ void cast(Energy& energy, int frame) {
 
 void run(Energy& energy, int frame) {
   Random random = flicker(51, frame);
-  wake(energy, {.head = {-28, -28}, .length = 60, .breadth = 52, .lines = 6}, random);
+  wake(energy, {.head = {-10, -28}, .length = 60, .breadth = 52, .lines = 6}, random);
   flying_fist(energy, ilvra_hands("special_move_3_run", frame).leading() - kRunPlace + Point{6, 0}, 12, 0,
               random);
 }
@@ -89,7 +89,7 @@ Pictures vollen_brakka_phases() {
   const MoveObject vollen{"vollen_brakka", kEarth, kHalfAndHalf};
   return {
       vollen.phase("cast", 480, 11, reaching(66, 96, 66, 20), cast),
-      vollen.phase("run", 482, 6, reaching(100, 100, 64, 16, 1), run, {{kRunPlace}}),
+      vollen.phase("run", 482, 6, reaching(100, 100, 82, 16, 1), run, {{kRunPlace}}),
       vollen.phase("attack_start", 484, 7, reaching(50, 96, 112, 16), attack_start),
       vollen.phase("attack_loop", 486, 6, reaching(50, 120, 92, 40), attack_loop),
       vollen.phase("attack_finish", 488, 6, reaching(64, 124, 100, 64), attack_finish),

@@ -73,20 +73,20 @@ void attack_finish(Energy& energy, const Vorren& kind, int frame) {
 void add_phases(Pictures& phases, const Vorren& kind) {
   const MoveObject object{kind.name, kWind, kHalfAndHalf};
   const int reach = static_cast<int>(38 + kind.radius * 1.7);
-  const Format format = reaching(90, reach, reach, reach);
   const Point thrust{kind.thrust_x, -40};
   const bool behind = kind.behind_fighter;
   int number = kind.first_number;
-  const auto add = [&](const char* phase, int frames, auto paint, const Staging& staging) {
+  const auto add = [&](const char* phase, int frames, auto paint, const Staging& staging, int density = 2) {
+    const Format format = reaching(90, reach, reach, reach, density);
     const auto paint_kind = [=](Energy& energy, int frame) { paint(energy, kind, frame); };
     phases.push_back(object.phase(phase, number, frames, format, paint_kind, staging));
     number += 2;
   };
   add("cast", 3, cast, {{{-20, -28}}});
-  add("run", 3, run, {{{-4, -38}}, behind});
+  add("run", 3, run, {{seen_in_run({-4, -38})}, behind});
   add("attack_start", 6, attack_start, {{{kind.drawn_back_x, -38}, thrust}, behind});
   add("attack_loop", 2, attack_loop, {{thrust}, behind});
-  add("attack_finish", 6, attack_finish, {{thrust}, behind});
+  add("attack_finish", 6, attack_finish, {{thrust}, behind}, 1);
 }
 
 }  // namespace

@@ -123,8 +123,9 @@ Pictures whirlstar_phases() {
   return {
       star.phase("cast", 171, 3, around(42), cast, {{{-20, -28}}}),
       star.phase("stance", 173, 4, reaching(72, 56, 72, 42), stance, {{{-8, -46}, {-10, -78}}, true}),
-      star.phase("run", 175, 3, reaching(98, 36, 44, 36), run, {{{-4, -38}}}),
-      star.phase("attack_start", 177, 6, reaching(74, 76, 100, 76), attack_start, {{{-34, -38}, {10, -40}}}),
+      star.phase("run", 175, 3, reaching(98, 36, 44, 36), run, {{seen_in_run({-4, -38})}}),
+      star.phase("attack_start", 177, 6, reaching(74, 76, 100, 76, 1), attack_start,
+                 {{{-34, -38}, {10, -40}}}),
       star.phase("attack_loop", 180, 3, kStorm, attack_loop, thrust),
       star.phase("attack_finish", 182, 8, kStorm, attack_finish, thrust),
   };
