@@ -41,7 +41,7 @@ std::vector<FontStyle> font_styles() {
       {"fnt_dom_casual_32_bold", menus, Family::panel, everything, 33, 52, 4, 0.84, 0.7, 1.1},
       {"fnt_shogun_clans_18", title, Family::display, everything, 32, 40, 0, 1, 0, 2},
       {"fnt_shogun_clans_24", menus, Family::display, capitals + digits, 42, 52, 0, 1, 1, 1},
-      {"fnt_shogun_clans_42", menus, Family::display, capitals + run(U'a', U'z'), 46, 64, 0, 1.3, 2.7, 3},
+      {"fnt_shogun_clans_42", menus, Family::display, capitals + run(U'a', U'z'), 37, 64, 0, 1.6, 2.3, 3},
       {"fnt_shogun_clans_62", everywhere, Family::display, digits, 84, 96, 0, 1, 3, 4},
       {"fnt_shogun_clans_72", everywhere, Family::display, U" !123DFSVYaeghilnorstuw", 98, 128, 0, 1, 7, 5},
       {"fnt_combo_hits", everywhere, Family::display, U" !Hist", 52, 96, -13, 1, 2.5, 4},
