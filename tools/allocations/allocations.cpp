@@ -5,7 +5,7 @@
 #include <new>
 
 namespace {
-thread_local long count = 0;
+thread_local long count = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 }
 
 long korvath::allocations() {
