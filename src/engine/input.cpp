@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include <utility>
+
 namespace korvath {
 namespace {
 
@@ -8,6 +10,19 @@ bool is_finger(int finger) {
 }
 
 }  // namespace
+
+void Input::Finger::end_touch(bool released) {
+  if (!current.held) return;
+  ended.push_back({.position = current.position, .pressed = current.pressed, .released = released});
+  current = {.position = current.position};
+}
+
+Touch Input::Finger::next_touch() {
+  if (ended.empty()) return std::exchange(current, {.position = current.position, .held = current.held});
+  const Touch oldest = ended.front();
+  ended.erase(ended.begin());
+  return oldest;
+}
 
 void Input::key_down(Key key) {
   if (!down_[index(key)]) went_down_.set(index(key));
@@ -20,22 +35,19 @@ void Input::key_up(Key key) {
 
 void Input::touch_at(int finger, Vec2 position) {
   if (!is_finger(finger)) return;
-  Touch& touch = fingers_[finger];
+  Touch& touch = fingers_[finger].current;
   touch.position = position;
   touch.pressed |= !touch.held;
   touch.held = true;
 }
 
 void Input::lift(int finger) {
-  if (!is_finger(finger)) return;
-  Touch& touch = fingers_[finger];
-  touch.released |= touch.held;
-  touch.held = false;
+  if (is_finger(finger)) fingers_[finger].end_touch(/*released=*/true);
 }
 
 void Input::release_all() {
   down_.reset();
-  for (Touch& touch : fingers_) touch.held = false;
+  for (Finger& finger : fingers_) finger.end_touch(/*released=*/false);
 }
 
 void Input::begin_step() {
@@ -44,11 +56,9 @@ void Input::begin_step() {
   went_down_.reset();
 
   for (int finger = 0; finger < kFingers; ++finger) {
-    Touch& now = fingers_[finger];
+    const Touch now = fingers_[finger].next_touch();
     if (now.down()) press_virtual_keys(touches_[finger], now);
     touches_[finger] = now;
-    now.pressed = false;
-    now.released = false;
   }
 }
 

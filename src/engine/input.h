@@ -54,7 +54,8 @@ class Input {
   // Lets go of every key and finger without its counting as a release: the window has lost the focus.
   void release_all();
 
-  // Makes the events since the last call the state of the step that begins.
+  // Makes the events since the last call the state of the step that begins. A step shows one touch of each
+  // finger: if that was lifted and put down again, the new press waits for the next step.
   void begin_step();
 
   // A key that went down and up again between two steps is held for one.
@@ -76,12 +77,21 @@ class Input {
     Key key;
   };
 
+  // What a finger has done since the last step.
+  struct Finger {
+    std::vector<Touch> ended;  // oldest first
+    Touch current;
+
+    void end_touch(bool released);
+    Touch next_touch();
+  };
+
   static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
   void press_virtual_keys(const Touch& before, const Touch& now);
 
   Keys down_;
   Keys went_down_;
-  std::array<Touch, kFingers> fingers_;
+  std::array<Finger, kFingers> fingers_;
 
   Keys held_;
   Keys pressed_;

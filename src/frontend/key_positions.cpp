@@ -36,9 +36,9 @@ class KeyPositionEditor final : public Widget {
         keys_(screen.catalogue, settings_, file_) {}
 
   void step() override {
+    if (touch_.pressed) grab();
+    if (drag_ && touch_.held) follow(*drag_);
     if (touch_.released || (drag_ && !touch_.held)) drop();
-    if (touch_.pressed && touch_.held) grab();
-    if (drag_) follow(*drag_);
     for (const auto& [group, color] : kHandles) {
       const Rect area = group.area(settings_);
       keep_between(group.x, kField.x, kField.right() - area.width);

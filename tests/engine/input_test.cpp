@@ -55,5 +55,24 @@ TEST(InputTest, LosingTheFocusLetsGoWithoutFiringAButton) {
   EXPECT_FALSE(input.held(Key::left) || input.first_touch().held || input.first_touch().released);
 }
 
+TEST(InputTest, TouchesOfOneFingerBetweenTwoStepsAreShownInTurn) {
+  Input input;
+  input.touch_at(0, {1, 0});
+  input.begin_step();
+  for (const double x : {2, 3}) {
+    input.lift(0);
+    input.touch_at(0, {x, 0});
+  }
+
+  const auto next = [&] {
+    input.begin_step();
+    const Touch& touch = input.first_touch();
+    return std::tuple(touch.position.x, touch.pressed, touch.held, touch.released);
+  };
+  EXPECT_EQ(next(), std::tuple(1.0, false, false, true));
+  EXPECT_EQ(next(), std::tuple(2.0, true, false, true));
+  EXPECT_EQ(next(), std::tuple(3.0, true, true, false));
+}
+
 }  // namespace
 }  // namespace korvath

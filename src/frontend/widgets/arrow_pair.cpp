@@ -17,7 +17,7 @@ void ArrowPair::step(const World& world) {
       if (touch.pressed) button.pressed = true;
       if (touch.released) value_ += button.change;
     }
-    if (touch.released || !touch.held) button.pressed = false;
+    if (!touch.held) button.pressed = false;
   }
 }
 

@@ -60,12 +60,9 @@ class Slider final : public Widget {
   }
 
   void drag() {
-    // A press means that the finger was lifted and put down elsewhere between two steps.
-    if (!touch_.pressed) {
-      knob_offset_ = std::clamp(touch_.position.x - position.x, 0.0, kTrackLength);
-      settings_.*plan_.setting = std::round(knob_offset_ * plan_.steps / kTrackLength) / steps_per_unit();
-    }
-    if (touch_.released || !touch_.held) {
+    knob_offset_ = std::clamp(touch_.position.x - position.x, 0.0, kTrackLength);
+    settings_.*plan_.setting = std::round(knob_offset_ * plan_.steps / kTrackLength) / steps_per_unit();
+    if (!touch_.held) {
       dragging_ = false;
       file_.write({plan_.setting});
     }

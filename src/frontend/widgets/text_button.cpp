@@ -30,7 +30,7 @@ class TextButton final : public Widget {
       if ((touched && touch.released) || shortcut) plan_.action();
     }
     // After the action, which may have changed the condition.
-    if (touch.released || !touch.held) label_.colors = resting_colors();
+    if (!touch.held) label_.colors = resting_colors();
   }
 
   void draw_on_screen(DrawList& list) const override {
