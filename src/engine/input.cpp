@@ -19,8 +19,9 @@ void Input::Finger::end_touch(bool released) {
 
 Touch Input::Finger::next_touch() {
   if (ended.empty()) return std::exchange(current, {.position = current.position, .held = current.held});
-  const Touch oldest = ended.front();
+  Touch oldest = ended.front();
   ended.erase(ended.begin());
+  if (std::exchange(release_ignored, false)) oldest.released = false;
   return oldest;
 }
 
@@ -48,6 +49,10 @@ void Input::lift(int finger) {
 void Input::release_all() {
   down_.reset();
   for (Finger& finger : fingers_) finger.end_touch(/*released=*/false);
+}
+
+void Input::ignore_coming_releases() {
+  for (int finger = 0; finger < kFingers; ++finger) fingers_[finger].release_ignored = touches_[finger].held;
 }
 
 void Input::begin_step() {

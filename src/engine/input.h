@@ -53,6 +53,8 @@ class Input {
   void lift(int finger);
   // Lets go of every key and finger without its counting as a release: the window has lost the focus.
   void release_all();
+  // The fingers that this step shows as held stay so, but lifting them will not count as a release.
+  void ignore_coming_releases();
 
   // Makes the events since the last call the state of the step that begins. A step shows one touch of each
   // finger: if that was lifted and put down again, the new press waits for the next step.
@@ -81,6 +83,7 @@ class Input {
   struct Finger {
     std::vector<Touch> ended;  // oldest first
     Touch current;
+    bool release_ignored = false;
 
     void end_touch(bool released);
     Touch next_touch();

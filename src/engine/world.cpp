@@ -120,6 +120,7 @@ void World::change_rooms() {
 
 void World::leave_room() {
   input_.remove_virtual_keys();
+  input_.ignore_coming_releases();  // they would fire the buttons of the next room
   if (room().persistent) {
     const RoomId id = room().id;
     saved_[id] = std::move(current_);

@@ -106,6 +106,22 @@ TEST_F(MatchFlowTest, OnePressOfTheBackKeyActsOnOneScreen) {
   }
 }
 
+TEST_F(MatchFlowTest, AThumbThatWasDownBeforeThePauseFiresNoButtonWhenItLifts) {
+  pause_a_practice();
+  const Vec2 over_a_button = label("Return to Character Select").ink.centre();
+  tap("Return to Game");
+
+  touch(over_a_button);
+  app->game.input().touch_at(1, kPauseKey);
+  app->step(2);
+  EXPECT_TRUE(app->game.input().first_touch().held);
+  lift();
+  ASSERT_EQ(app->room(), rm_pause_menu);
+
+  app->tap(over_a_button);
+  EXPECT_EQ(app->room(), rm_character_select);
+}
+
 TEST_F(MatchFlowTest, RetryStartsAfreshWithTheFightersThatWereDrawn) {
   pause_a_practice({0, 0});
   const std::string fighters = fighter_name(Side::player) + fighter_name(Side::enemy);
