@@ -127,9 +127,9 @@ bool SettingsFile::store_unsaved() {
   Contents contents(storage_);
   if (!contents.readable()) return false;  // writing would wipe out whatever it holds
 
-  const Settings defaults;
   const bool changed = std::ranges::any_of(unsaved_, [&](Setting setting) {
-    return !equals(contents.number(setting).value_or(defaults.*setting), settings_.*setting);
+    const std::optional<double> stored = contents.number(setting);
+    return !stored || !equals(*stored, settings_.*setting);
   });
   if (!changed) return true;
   for (const Setting setting : unsaved_) contents.set(setting, settings_.*setting);

@@ -59,7 +59,7 @@ class SettingsFile {
   void read_all();
   void read(std::initializer_list<Setting> settings);
 
-  // Stores the present values, if any of them differs from what the next start would find.
+  // Stores the present values, unless the file already holds every one of them.
   void write(std::initializer_list<Setting> settings);
 
  private:

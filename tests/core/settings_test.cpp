@@ -47,6 +47,7 @@ TEST_F(SettingsTest, AWriteKeepsWhatTheGameDoesNotKnowEvenBeyondGarbage) {
 }
 
 TEST_F(SettingsTest, NothingIsWrittenUnlessAValueChanged) {
+  contents() = "[Sound]\nSound=1\n";
   file.write({&Settings::sound});
   settings.sound = 0;
   file.write({&Settings::sound});

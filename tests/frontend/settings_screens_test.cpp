@@ -76,6 +76,19 @@ TEST_F(SettingsScreensTest, EachDefaultButtonRestoresItsOwnSectionForGood) {
   EXPECT_EQ(section("Sound", settings()), section("Sound", {}));
 }
 
+TEST_F(SettingsScreensTest, DefaultWritesKeysThatAreMissingOrHoldRubbishButOnlyOnce) {
+  for (const char* before : {"", "[Sound]\nSound=1\nSFX volume=loud\nVoice volume=75\nAmbient volume=75\n"}) {
+    storage.writes = 0;
+    restart_with(before);
+    open(RoomId::rm_audio_settings);
+    EXPECT_EQ(storage.writes, 0);
+    tap("Default");
+    tap("Default");
+    EXPECT_THAT(file(), HasSubstr("Sound=1\nSFX volume=75\nVoice volume=75\nAmbient volume=75\n"));
+    EXPECT_EQ(storage.writes, 1);
+  }
+}
+
 TEST_F(SettingsScreensTest, ASliderFollowsADragFromItsKnobAndStoresAtTheRelease) {
   open(RoomId::rm_audio_settings);
   drag(track(1, 188 - 32), track(1, 0));
