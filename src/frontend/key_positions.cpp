@@ -77,9 +77,9 @@ class KeyPositionEditor final : public Widget {
     file_.write({kDigitalCross.x, kDigitalCross.y, kXButton.x, kXButton.y, kZButton.x, kZButton.y});
   }
 
-  // Not std::clamp: a spacing edited into the file by hand can make the cross larger than the field.
+  // Sizes edited into the file by hand can make a group larger than the field; `low` wins then.
   void keep_between(Setting coordinate, double low, double high) {
-    const double limited = std::min(std::max(settings_.*coordinate, low), high);
+    const double limited = std::clamp(settings_.*coordinate, low, std::max(low, high));
     if (equals(limited, settings_.*coordinate)) return;
     settings_.*coordinate = limited;
     file_.write({coordinate});

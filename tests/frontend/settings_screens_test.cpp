@@ -157,6 +157,14 @@ TEST_F(SettingsScreensTest, TheKeysAreKeptInsideTheField) {
   EXPECT_EQ(settings().vkey_digital_cross_y, 16);
 }
 
+TEST_F(SettingsScreensTest, ACrossLargerThanTheFieldStaysAtItsTopLeftCorner) {
+  for (const std::string spacing : {"1000", "1e308"}) {
+    restart_with("[Input]\nVkey digital cross X=50\nVkey button spacing=" + spacing);
+    open(RoomId::rm_control_settings_gamepad);
+    EXPECT_THAT(file(), testing::AllOf(HasSubstr("cross X=16\n"), HasSubstr("cross Y=16\n"))) << spacing;
+  }
+}
+
 TEST_F(SettingsScreensTest, APressOnTwoGroupsOfKeysTakesTheLaterOne) {
   restart_with("[Input]\nVkey X button X=100\nVkey X button Y=300\n");
   open(RoomId::rm_control_settings_gamepad);
