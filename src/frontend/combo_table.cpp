@@ -1,7 +1,6 @@
 #include "frontend/combo_table.h"
 
-#include <algorithm>
-#include <array>
+#include "fighters/roster.h"
 
 namespace korvath {
 namespace {
@@ -13,37 +12,31 @@ constexpr Combo kSharedCombos[] = {
     {.name = "Mirrow no Jutsu", .input = "D", .preparation = true},
 };
 
-// Special moves 4, 1, 2 and 3: the order in which they are listed.
-constexpr auto kSpecialInputs = std::to_array<ByFacing<std::string_view>>({
-    {.left = "RR", .right = "LL"},
-    {.left = "LL", .right = "RR"},
-    {.left = "DLL", .right = "DRR"},
-    {.left = "DDL", .right = "DDR"},
-});
-
-struct SpecialNames {
-  std::string_view character;
-  std::array<std::string_view, kSpecialInputs.size()> moves;
+struct SpecialInput {
+  int move;  // counted from 1
+  ByFacing<std::string_view> keys;
 };
 
-constexpr SpecialNames kSpecialNames[] = {
-    {"tavik", {"Charging Bullet", "Vorren", "Thoril Vorren", "Galeth: Whirlstar"}},
-    {"veyl", {"Embrel: Blazorb no Jutsu", "Skarn", "Skarn Rivulen", "Qilvar"}},
-    {"ilvra", {"Halvet Jutsu", "Brakka", "Brakka", "Vollen: Brakka"}},
+// In the order in which they are listed.
+constexpr SpecialInput kSpecialInputs[] = {
+    {4, {.left = "RR", .right = "LL"}},
+    {1, {.left = "LL", .right = "RR"}},
+    {2, {.left = "DLL", .right = "DRR"}},
+    {3, {.left = "DDL", .right = "DDR"}},
 };
 
 }  // namespace
 
 std::vector<Combo> combos_of_player(const GameSetup& setup) {
   const CharacterChoice& player = setup.characters.player;
-  const auto* names = std::ranges::find(kSpecialNames, player.character_name, &SpecialNames::character);
   const std::optional<Facing> facing = setup.obj_var_player_character_direction;
-  if (names == std::end(kSpecialNames) || player.character_mode != "default" || !facing) return {};
+  if (player.character_mode != "default" || !facing) return {};
 
+  const Character& character = find_character(player.character_name);
   std::vector<Combo> combos(std::begin(kSharedCombos), std::end(kSharedCombos));
-  for (std::size_t move = 0; move < kSpecialInputs.size(); ++move) {
-    combos.push_back({.name = names->moves[move],
-                      .input = kSpecialInputs[move][*facing],
+  for (const auto& [move, keys] : kSpecialInputs) {
+    combos.push_back({.name = character.special_move_names[move - 1],
+                      .input = keys[*facing],
                       .preparation = true,
                       .release = true});
   }

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "fighters/roster.h"
 #include "frontend/screen_fixture.h"
 
 namespace korvath {
@@ -8,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 
 struct ComboListTest : ScreenTest {
-  void open_for(const char* character, std::optional<Facing> facing) {
+  void open_for(std::string_view character, std::optional<Facing> facing) {
     setup().characters.player.character_name = character;
     setup().obj_var_player_character_direction = facing;
     open(RoomId::rm_combo_list);
@@ -52,6 +53,16 @@ TEST_F(ComboListTest, TheInputsAreMirroredForAFighterOnTheRight) {
               ElementsAre("Mirrow no Jutsu Hold X Press D", "Charging Bullet Hold X Press LL Release X",
                           "Vorren Hold X Press RR Release X", "Thoril Vorren Hold X Press DRR Release X",
                           "Galeth: Whirlstar Hold X Press DDR Release X"));
+}
+
+TEST_F(ComboListTest, EveryFighterOfTheRosterHasItsSpecialMovesListed) {
+  for (int name_id = 1; name_id <= roster_size(); ++name_id) {
+    open_for(roster_name(name_id), Facing::left);
+    for (int i = 0; i < 3; ++i) tap("Next");
+    const auto& names = find_character(roster_name(name_id)).special_move_names;
+    EXPECT_THAT(names, testing::Each(testing::Ne("")));
+    EXPECT_THAT(texts(), testing::IsSupersetOf(std::vector<std::string>(names.begin(), names.end())));
+  }
 }
 
 TEST_F(ComboListTest, WithoutASavedFacingTheListIsEmpty) {

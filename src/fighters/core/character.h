@@ -184,6 +184,7 @@ struct Character {
   std::array<ComboStage, 6> combo;
   std::span<const HitboxRow> hitboxes;
   std::span<const SpecialMove, kSpecialMoveCount> special_moves;
+  std::array<std::string_view, kSpecialMoveCount> special_move_names;  // for the combo list
   std::span<const MoveChoice> move_choices;
 
   int first_voice_asset;  // its thirteen everyday voices are numbered in a row

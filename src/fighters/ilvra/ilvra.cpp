@@ -147,6 +147,7 @@ constexpr Character kCharacter{
     .combo = {{{13, 18}, {13, 18}, {19, 24}, {16, 21, 3}, {19, 24}, {31, 36}}},
     .hitboxes = kHitboxes,
     .special_moves = kSpecialMoves,
+    .special_move_names = {"Brakka", "Brakka", "Vollen: Brakka", "Halvet Jutsu"},
     .move_choices = kMoveChoices,
     .first_voice_asset = 123,
     .sounds = kSounds,

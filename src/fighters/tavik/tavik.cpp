@@ -140,6 +140,7 @@ constexpr Character kCharacter{
     .combo = {{{13, 18}, {15, 18}, {22, 27}, {15, 20}, {19, 24}, {31, 36}}},
     .hitboxes = kHitboxes,
     .special_moves = kSpecialMoves,
+    .special_move_names = {"Vorren", "Thoril Vorren", "Galeth: Whirlstar", "Charging Bullet"},
     .move_choices = kMoveChoices,
     .first_voice_asset = 70,
     .sounds = kSounds,

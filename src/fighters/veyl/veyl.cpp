@@ -142,6 +142,7 @@ constexpr Character kCharacter{
     .combo = {{{13, 18}, {13, 18}, {19, 24}, {19, 24}, {19, 24}, {31, 36}}},
     .hitboxes = kHitboxes,
     .special_moves = kSpecialMoves,
+    .special_move_names = {"Skarn", "Skarn Rivulen", "Qilvar", "Embrel: Blazorb no Jutsu"},
     .move_choices = kMoveChoices,
     .first_voice_asset = 96,
     .sounds = kSounds,
