@@ -71,8 +71,8 @@ CharacterSelector::CharacterSelector(const ScreenContext& screen, Side side, boo
       random_(screen.random.rules),
       side_(side),
       offers_arrows_(offers_arrows),
-      name_id_(name_arrows(screen.catalogue, kLayouts[side], setup_.characters[side].name_id)),
-      mode_id_(mode_arrows(screen.catalogue, kLayouts[side], setup_.characters[side].mode_id)),
+      obj_var_name_id_(name_arrows(screen.catalogue, kLayouts[side], setup_.characters[side].name_id)),
+      obj_var_mode_id_(mode_arrows(screen.catalogue, kLayouts[side], setup_.characters[side].mode_id)),
       tag_(screen.catalogue.sprite("spr_character_select_tag")),
       tag_text_{screen.catalogue.font("fnt_shogun_clans_24"), screen.language[kLayouts[side].tag_words],
                 kLayouts[side].tag_text, kTagColors} {
@@ -94,22 +94,22 @@ void CharacterSelector::step() {
   show_choice();
   apply_choice();
   if (offers_arrows_) {
-    name_id_.step(world_);
-    mode_id_.step(world_);
+    obj_var_name_id_.step(world_);
+    obj_var_mode_id_.step(world_);
   }
 }
 
 void CharacterSelector::show_choice() {
   shown_ = &previews_[setup_.characters[side_].name_id];
   animation_.name = Pose::idle;
-  animation_.range = looping(static_cast<int>(shown_->idle.frames.size()) - 1);
+  animation_.range = looping(static_cast<int>(shown_->obj_idle_animation.frames.size()) - 1);
 }
 
 // A random side draws anew in every step; the match takes whoever was drawn last.
 void CharacterSelector::apply_choice() {
   CharacterChoice& choice = setup_.characters[side_];
-  choice.name_id = name_id_.value();
-  choice.mode_id = mode_id_.value();
+  choice.name_id = obj_var_name_id_.value();
+  choice.mode_id = obj_var_mode_id_.value();
   choice.character_name =
       roster_name(choice.name_id == kRandomNameId ? random_.integer(1, roster_size()) : choice.name_id);
   choice.character_mode = kMode;
@@ -123,16 +123,16 @@ bool CharacterSelector::mirrors_player() const {
 
 void CharacterSelector::draw(DrawList& list) const {
   SpriteStyle style;
-  if (mirrors_player()) style.swap = scr_palette_swap_set(shown_->palette, kSecondCostume);
-  list.sprite(shown_->idle, animation_.position(), position, style);
+  if (mirrors_player()) style.swap = scr_palette_swap_set(shown_->obj_var_palette_sprite, kSecondCostume);
+  list.sprite(shown_->obj_idle_animation, animation_.position(), position, style);
 }
 
 void CharacterSelector::draw_on_screen(DrawList& list) const {
   if (!offers_arrows_) return;
   list.sprite(tag_, 0, kLayouts[side_].tag, {.scale = kLayouts[side_].tag_scale});
   tag_text_.draw(list);
-  name_id_.draw(list);
-  mode_id_.draw(list);
+  obj_var_name_id_.draw(list);
+  obj_var_mode_id_.draw(list);
 }
 
 }  // namespace korvath

@@ -24,8 +24,8 @@ class CharacterSelector final : public Instance {
   enum class Pose : std::uint8_t { idle };
 
   struct Preview {
-    const Sprite& idle;
-    const Sprite& palette;
+    const Sprite& obj_idle_animation;
+    const Sprite& obj_var_palette_sprite;
   };
 
   void show_choice();
@@ -37,8 +37,8 @@ class CharacterSelector final : public Instance {
   Random& random_;
   Side side_;
   bool offers_arrows_;
-  ArrowPair name_id_;
-  ArrowPair mode_id_;
+  ArrowPair obj_var_name_id_;
+  ArrowPair obj_var_mode_id_;
   const Sprite& tag_;
   Caption tag_text_;
   std::vector<Preview> previews_;  // by name id

@@ -28,23 +28,26 @@ class ComboList final : public Widget {
         word_font_(screen.catalogue.font(kPanelFont)),
         spacing_font_(screen.catalogue.font(kButtonFont)),
         key_font_(screen.catalogue.font("fnt_combo_list_48")),
-        combos_(combos_of_player(screen.setup)) {}
+        obj_var_combo_list_(combos_of_player(screen.setup)) {}
 
   bool can_scroll(int by) const {
-    return first_ + by >= 0 && first_ + by + kPanelRows <= std::ssize(combos_);
+    return obj_var_combo_list_id_ + by >= 0 &&
+           obj_var_combo_list_id_ + by + kPanelRows <= std::ssize(obj_var_combo_list_);
   }
-  void scroll(int by) { first_ += by; }
+  void scroll(int by) { obj_var_combo_list_id_ += by; }
 
-  void step() override { rows_ = std::min(static_cast<int>(combos_.size()), kPanelRows); }
+  void step() override {
+    obj_var_combo_list_max_size_ = std::min(static_cast<int>(obj_var_combo_list_.size()), kPanelRows);
+  }
 
   void draw_on_screen(DrawList& list) const override {
-    for (int row = 0; row < rows_; ++row) {
-      const Combo& combo = combos_[first_ + row];
+    for (int row = 0; row < obj_var_combo_list_max_size_; ++row) {
+      const Combo& combo = obj_var_combo_list_[obj_var_combo_list_id_ + row];
       const Rect name_box = row_box(row, -600, -110);
       const Vec2 middle{kScreenLayer.centre().x, name_box.y + kTextInset};
       draw_box(list, name_box);
       draw_box(list, row_box(row, -90, 600));
-      draw_words(list, combo.name, middle + Vec2{kNameX, 0});
+      draw_words(list, combo.obj_var_combo_name, middle + Vec2{kNameX, 0});
       draw_input(list, combo, middle + Vec2{kInputX, 0});
     }
   }
@@ -63,12 +66,12 @@ class ComboList final : public Widget {
   }
 
   void draw_input(DrawList& list, const Combo& combo, Vec2 pen) const {
-    if (combo.preparation) {
+    if (combo.obj_var_combo_preparation) {
       draw_instruction(list, Text::hold, "X", 16, pen);
       pen.x += kHoldKeyRoom;
     }
     draw_instruction(list, Text::press, combo.input, 24, pen);
-    if (combo.release) {
+    if (combo.obj_var_combo_release) {
       pen.x += kKeyRoom * static_cast<double>(combo.input.size()) - 8;
       draw_instruction(list, Text::release, "X", 32, pen);
     }
@@ -78,9 +81,9 @@ class ComboList final : public Widget {
   const Font& word_font_;
   const Font& spacing_font_;
   const Font& key_font_;
-  std::vector<Combo> combos_;
-  int first_ = 0;
-  int rows_ = 0;
+  std::vector<Combo> obj_var_combo_list_;
+  int obj_var_combo_list_id_ = 0;        // the entry in the first row
+  int obj_var_combo_list_max_size_ = 0;  // the rows shown
 };
 
 void add_scroll_button(const ScreenContext& screen, TextButtonPlan plan, ComboList& combos, int by) {

@@ -6,10 +6,10 @@ namespace korvath {
 namespace {
 
 constexpr Combo kSharedCombos[] = {
-    {.name = "Attack combo", .input = "ZZZZZZ"},
-    {.name = "Block", .input = "D"},
-    {.name = "Chakra charge", .input = "Y"},
-    {.name = "Mirrow no Jutsu", .input = "D", .preparation = true},
+    {.obj_var_combo_name = "Attack combo", .input = "ZZZZZZ"},
+    {.obj_var_combo_name = "Block", .input = "D"},
+    {.obj_var_combo_name = "Chakra charge", .input = "Y"},
+    {.obj_var_combo_name = "Mirrow no Jutsu", .input = "D", .obj_var_combo_preparation = true},
 };
 
 struct SpecialInput {
@@ -35,10 +35,10 @@ std::vector<Combo> combos_of_player(const GameSetup& setup) {
   const Character& character = find_character(player.character_name);
   std::vector<Combo> combos(std::begin(kSharedCombos), std::end(kSharedCombos));
   for (const auto& [move, keys] : kSpecialInputs) {
-    combos.push_back({.name = character.special_move_names[move - 1],
+    combos.push_back({.obj_var_combo_name = character.special_move_names[move - 1],
                       .input = keys[*facing],
-                      .preparation = true,
-                      .release = true});
+                      .obj_var_combo_preparation = true,
+                      .obj_var_combo_release = true});
   }
   return combos;
 }

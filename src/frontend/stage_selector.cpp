@@ -19,8 +19,8 @@ StageSelector::StageSelector(const ScreenContext& screen, bool offers_arrows)
       world_(screen.world),
       setup_(screen.setup),
       offers_arrows_(offers_arrows),
-      stage_id_(screen.catalogue.sprite("spr_stage_selectbuttons"), kArrowFrames, kLeftArrow, kRightArrow,
-                setup_.obj_var_stage_id, std::ssize(kStageChoices) - 1),
+      obj_var_stage_id_(screen.catalogue.sprite("spr_stage_selectbuttons"), kArrowFrames, kLeftArrow,
+                        kRightArrow, setup_.obj_var_stage_id, std::ssize(kStageChoices) - 1),
       versus_{.font = screen.catalogue.font("fnt_shogun_clans_72"),
               .text = screen.language[Text::vs],
               .position = {kScreenLayer.centre().x, kPlace.y},
@@ -30,18 +30,18 @@ StageSelector::StageSelector(const ScreenContext& screen, bool offers_arrows)
 }
 
 void StageSelector::step() {
-  setup_.obj_var_stage_id = stage_id_.value();
-  setup_.obj_var_stage = kStageChoices[stage_id_.value()];
-  if (offers_arrows_) stage_id_.step(world_);
+  setup_.obj_var_stage_id = obj_var_stage_id_.value();
+  setup_.obj_var_stage = kStageChoices[obj_var_stage_id_.value()];
+  if (offers_arrows_) obj_var_stage_id_.step(world_);
 }
 
 void StageSelector::draw(DrawList& list) const {
-  stages_[stage_id_.value()].draw(list);
+  stages_[obj_var_stage_id_.value()].draw(list);
 }
 
 void StageSelector::draw_on_screen(DrawList& list) const {
   versus_.draw(list);
-  if (offers_arrows_) stage_id_.draw(list);
+  if (offers_arrows_) obj_var_stage_id_.draw(list);
 }
 
 }  // namespace korvath

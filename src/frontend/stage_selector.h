@@ -26,7 +26,7 @@ class StageSelector final : public Instance {
   const World& world_;
   GameSetup& setup_;
   bool offers_arrows_;
-  ArrowPair stage_id_;
+  ArrowPair obj_var_stage_id_;
   Caption versus_;
   std::vector<StageLayers> stages_;
 };

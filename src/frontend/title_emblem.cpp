@@ -37,17 +37,17 @@ class FadeToMenu final : public Instance {
   std::string object_name() const override { return "obj_start_menu_fade_in"; }
 
   void step() override {
-    alpha_ += kFadeSpeed;
-    if (at_least(alpha_, 1)) world_.go_to(RoomId::rm_main_menu);
+    obj_attr_fade_in_transparency_ += kFadeSpeed;
+    if (at_least(obj_attr_fade_in_transparency_, 1)) world_.go_to(RoomId::rm_main_menu);
   }
 
   void draw(DrawList& list) const override {
-    list.rectangle(kScreenLayer, {.color = kBlack, .alpha = alpha_});
+    list.rectangle(kScreenLayer, {.color = kBlack, .alpha = obj_attr_fade_in_transparency_});
   }
 
  private:
   World& world_;
-  double alpha_ = 0;
+  double obj_attr_fade_in_transparency_ = 0;
 };
 
 }  // namespace
@@ -58,22 +58,23 @@ TitleEmblem::TitleEmblem(const ScreenContext& screen, Vec2 centre)
       comma_(screen.catalogue.sprite("spr_start_menu_scarlume_comma")) {}
 
 void TitleEmblem::step() {
-  touched_ = touched_ || world_.input().first_touch().down();
-  if (!touched_ || at_least(alpha_, 1)) return;
-  alpha_ += kRevealSpeed;
-  if (at_least(alpha_, 1)) world_.create<FadeToMenu>(world_, position);
+  if (world_.input().first_touch().down()) obj_attr_scarlume_visible_ = true;
+  if (!obj_attr_scarlume_visible_ || at_least(obj_attr_scarlume_transparency_, 1)) return;
+  obj_attr_scarlume_transparency_ += kRevealSpeed;
+  if (at_least(obj_attr_scarlume_transparency_, 1)) world_.create<FadeToMenu>(world_, position);
 }
 
 void TitleEmblem::draw(DrawList& list) const {
-  list.circle(position, kDiscRadius, {.color = kDiscColor, .alpha = alpha_});
+  const double alpha = obj_attr_scarlume_transparency_;
+  list.circle(position, kDiscRadius, {.color = kDiscColor, .alpha = alpha});
   list.circle(position, kDiscRadius - 1, kBlack,
-              {.color = kGlowColor, .alpha = alpha_, .blend = Blend::additive});
-  list.circle(position, kPupilRadius, {.color = kBlack, .alpha = alpha_});
+              {.color = kGlowColor, .alpha = alpha, .blend = Blend::additive});
+  list.circle(position, kPupilRadius, {.color = kBlack, .alpha = alpha});
   for (const auto& [offset, angle] : kCommas) {
-    list.sprite(comma_, 0, position + offset, {.scale = kCommaScale, .angle = angle, .alpha = alpha_});
+    list.sprite(comma_, 0, position + offset, {.scale = kCommaScale, .angle = angle, .alpha = alpha});
   }
   for (const double radius : kRingRadii) {
-    list.circle(position, radius, {.color = kBlack, .alpha = std::min(alpha_, kRingAlpha), .outline = true});
+    list.circle(position, radius, {.color = kBlack, .alpha = std::min(alpha, kRingAlpha), .outline = true});
   }
 }
 

@@ -17,8 +17,8 @@ class TitleEmblem final : public Instance {
  private:
   World& world_;
   const Sprite& comma_;
-  bool touched_ = false;
-  double alpha_ = 0;
+  bool obj_attr_scarlume_visible_ = false;
+  double obj_attr_scarlume_transparency_ = 0;
 };
 
 }  // namespace korvath

@@ -51,18 +51,23 @@ class Star final : public Instance {
   explicit Star(Random& random) {
     const int distance = random.integer(224, 640);
     position = kCentre + polar(distance, random.integer(0, 360));
-    radius_ = random.integer(2, 3);
-    style_ = {.color = random.pick(kColors), .alpha = random.pick({0.5, 0.6, 0.7, 0.8, 1.0})};
+    obj_attr_star_size_ = random.integer(2, 3);
+    obj_attr_star_color_1_ = random.pick(kColors);
+    obj_attr_star_transparency_ = random.pick({0.5, 0.6, 0.7, 0.8, 1.0});
   }
 
   std::string object_name() const override { return "obj_start_menu_star"; }
-  void draw(DrawList& list) const override { list.circle(position, radius_, kBlack, style_); }
+  void draw(DrawList& list) const override {
+    list.circle(position, obj_attr_star_size_, kBlack,
+                {.color = obj_attr_star_color_1_, .alpha = obj_attr_star_transparency_});
+  }
 
  private:
   static constexpr Color kColors[] = {kWhite, {222, 200, 247}, {251, 242, 193}};
 
-  double radius_ = 0;
-  ShapeStyle style_;
+  double obj_attr_star_size_ = 0;
+  Color obj_attr_star_color_1_;
+  double obj_attr_star_transparency_ = 0;
 };
 
 class Clouds final : public Instance {
@@ -103,15 +108,15 @@ class StartText final : public Instance {
   std::string object_name() const override { return "obj_start_menu_start_text"; }
 
   void step() override {
-    touched_ = touched_ || touch_.down();
-    if (touched_) {
-      size_ = kTouchedSize;
-      alpha_ -= kFadeSpeed;
+    if (touch_.down()) obj_gui_text_visible_ = false;
+    if (!obj_gui_text_visible_) {
+      obj_gui_text_size_ = kTouchedSize;
+      obj_gui_text_transparency_ -= kFadeSpeed;
       return;
     }
-    if (at_least(size_, kLargestPulse)) growing_ = false;
-    if (at_most(size_, 1)) growing_ = true;
-    size_ += growing_ ? kPulseSpeed : -kPulseSpeed;
+    if (at_least(obj_gui_text_size_, kLargestPulse)) obj_gui_text_pulse_ = false;
+    if (at_most(obj_gui_text_size_, 1)) obj_gui_text_pulse_ = true;
+    obj_gui_text_size_ += obj_gui_text_pulse_ ? kPulseSpeed : -kPulseSpeed;
   }
 
   // Upside down, so that the moon's projection shows it upright and near the bottom.
@@ -120,8 +125,8 @@ class StartText final : public Instance {
               {.horizontal = Align::centre,
                .vertical = Align::centre,
                .colors = plain(kColor),
-               .alpha = alpha_,
-               .scale = {size_, -size_}});
+               .alpha = obj_gui_text_transparency_,
+               .scale = {obj_gui_text_size_, -obj_gui_text_size_}});
   }
 
  private:
@@ -134,10 +139,10 @@ class StartText final : public Instance {
   const Touch& touch_;
   const Font& font_;
   std::string_view words_;
-  bool touched_ = false;
-  bool growing_ = true;
-  double size_ = 1;
-  double alpha_ = 1;
+  bool obj_gui_text_visible_ = true;
+  bool obj_gui_text_pulse_ = true;  // growing, not shrinking
+  double obj_gui_text_size_ = 1;
+  double obj_gui_text_transparency_ = 1;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ TouchController::TouchController(World& world, const Catalogue& catalogue, Setti
 
 void TouchController::step() {
   fit_key_side(settings_);
-  if (std::exchange(keys_to_add_, false)) {
+  if (std::exchange(obj_var_is_key_created_, false)) {
     if (keys_.visible()) keys_.add_to(input_);
     input_.add_virtual_key(kPauseKey, Key::back);
   }

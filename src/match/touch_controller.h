@@ -14,7 +14,7 @@ class TouchController final : public Instance {
                   const MatchState& match);
 
   // For a return from the pause menu: virtual keys end when their room is left.
-  void add_keys_again() { keys_to_add_ = true; }
+  void add_keys_again() { obj_var_is_key_created_ = true; }
 
   std::string object_name() const override { return "obj_vkey_controller"; }
   void step() override;
@@ -28,7 +28,7 @@ class TouchController final : public Instance {
   const MatchState& match_;
   TouchKeys keys_;
   const Sprite& pause_key_;
-  bool keys_to_add_ = true;
+  bool obj_var_is_key_created_ = true;  // the next step adds the keys
 };
 
 }  // namespace korvath

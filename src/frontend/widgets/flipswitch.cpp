@@ -23,11 +23,11 @@ class Flipswitch final : public Widget {
         value_(screen.settings.*plan.setting),
         plan_(plan) {
     file_.read({plan.setting});
-    lit_ = is_on(value_);
+    obj_gui_flipswitch_state_ = is_on(value_);
   }
 
   void step() override {
-    lit_ = is_on(value_);
+    obj_gui_flipswitch_state_ = is_on(value_);
     if (touch_.pressed && is_inside(touch_.position, centred_on(position, kWidth, kHeight - 2))) {
       value_ = equals(value_, 0) ? 1 : 0;
       file_.write({plan_.setting});
@@ -37,9 +37,10 @@ class Flipswitch final : public Widget {
   void draw_on_screen(DrawList& list) const override {
     const Vec2 knob = position + Vec2{is_on(value_) ? kKnobTravel : -kKnobTravel, 0};
     list.rectangle(centred_on(position, kWidth, kHeight), {.color = kWhite});
-    list.rectangle(centred_on(position, kWidth - 2, kHeight - 2), {.color = lit_ ? kOnColor : kOffColor});
+    list.rectangle(centred_on(position, kWidth - 2, kHeight - 2),
+                   {.color = obj_gui_flipswitch_state_ ? kOnColor : kOffColor});
     list.rectangle(centred_on(knob, kHeight, kHeight), {.color = kWhite});
-    draw_setting_value(list, font_, plan_.row, language_[lit_ ? plan_.on : plan_.off]);
+    draw_setting_value(list, font_, plan_.row, language_[obj_gui_flipswitch_state_ ? plan_.on : plan_.off]);
   }
 
  private:
@@ -49,7 +50,7 @@ class Flipswitch final : public Widget {
   SettingsFile& file_;
   double& value_;
   FlipswitchPlan plan_;
-  bool lit_ = false;  // the colour and the word follow the knob a step later
+  bool obj_gui_flipswitch_state_ = false;  // the colour and the word follow the knob a step later
 };
 
 }  // namespace

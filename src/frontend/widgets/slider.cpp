@@ -31,11 +31,11 @@ class Slider final : public Widget {
 
   void step() override {
     rest_knob();
-    if (dragging_) {
+    if (obj_gui_slider_drag_) {
       drag();
     } else {
       // A tap that is already over starts no drag, which the next touch would inherit.
-      dragging_ = touch_.pressed && touch_.held && touch_is_on_knob();
+      obj_gui_slider_drag_ = touch_.pressed && touch_.held && touch_is_on_knob();
     }
     if (plan_.update_dependents) plan_.update_dependents(settings_);
   }
@@ -49,10 +49,14 @@ class Slider final : public Widget {
   }
 
  private:
-  double steps_per_unit() const { return plan_.unit == SliderUnit::fraction ? plan_.steps : 1; }
+  double steps_per_unit() const {
+    return plan_.unit == SliderUnit::fraction ? plan_.obj_gui_slider_options : 1;
+  }
   double value() const { return settings_.*plan_.setting * steps_per_unit(); }
-  Vec2 knob() const { return position + Vec2{knob_offset_, 0}; }
-  void rest_knob() { knob_offset_ = std::round(value() * kTrackLength / plan_.steps); }
+  Vec2 knob() const { return position + Vec2{obj_gui_slider_value_x_, 0}; }
+  void rest_knob() {
+    obj_gui_slider_value_x_ = std::round(value() * kTrackLength / plan_.obj_gui_slider_options);
+  }
 
   bool touch_is_on_knob() const {
     const Vec2 gap = touch_.position - knob();
@@ -60,10 +64,11 @@ class Slider final : public Widget {
   }
 
   void drag() {
-    knob_offset_ = std::clamp(touch_.position.x - position.x, 0.0, kTrackLength);
-    settings_.*plan_.setting = std::round(knob_offset_ * plan_.steps / kTrackLength) / steps_per_unit();
+    obj_gui_slider_value_x_ = std::clamp(touch_.position.x - position.x, 0.0, kTrackLength);
+    settings_.*plan_.setting =
+        std::round(obj_gui_slider_value_x_ * plan_.obj_gui_slider_options / kTrackLength) / steps_per_unit();
     if (!touch_.held) {
-      dragging_ = false;
+      obj_gui_slider_drag_ = false;
       file_.write({plan_.setting});
     }
   }
@@ -73,8 +78,8 @@ class Slider final : public Widget {
   Settings& settings_;
   SettingsFile& file_;
   SliderPlan plan_;
-  double knob_offset_ = 0;
-  bool dragging_ = false;
+  double obj_gui_slider_value_x_ = 0;  // of the knob, along the track
+  bool obj_gui_slider_drag_ = false;
 };
 
 }  // namespace

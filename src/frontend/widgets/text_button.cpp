@@ -15,10 +15,10 @@ class TextButton final : public Widget {
       : Widget(plan.name, plan.position),
         input_(screen.world.input()),
         plan_(std::move(plan)),
-        label_{screen.catalogue.font(kButtonFont), screen.language[plan_.label], position + kLabelDrop,
-               resting_colors()},
-        box_(centred_on(position, label_.font.width(label_.text) + kPadding.x,
-                        label_.font.line_height + kPadding.y)) {}
+        obj_gui_text_{screen.catalogue.font(kButtonFont), screen.language[plan_.label], position + kLabelDrop,
+                      resting_colors()},
+        box_(centred_on(position, obj_gui_text_.font.width(obj_gui_text_.text) + kPadding.x,
+                        obj_gui_text_.font.line_height + kPadding.y)) {}
 
   void step() override {
     if (!plan_.action) return;
@@ -26,16 +26,16 @@ class TextButton final : public Widget {
     const bool touched = is_inside(touch.position, box_);
     const bool shortcut = plan_.shortcut && input_.pressed(*plan_.shortcut);
     if (enabled()) {
-      if (touched && touch.pressed) label_.colors = kOrangePair;
+      if (touched && touch.pressed) obj_gui_text_.colors = kOrangePair;
       if ((touched && touch.released) || shortcut) plan_.action();
     }
     // After the action, which may have changed the condition.
-    if (!touch.held) label_.colors = resting_colors();
+    if (!touch.held) obj_gui_text_.colors = resting_colors();
   }
 
   void draw_on_screen(DrawList& list) const override {
     draw_box(list, box_);
-    label_.draw(list);
+    obj_gui_text_.draw(list);
   }
 
  private:
@@ -44,7 +44,7 @@ class TextButton final : public Widget {
 
   const Input& input_;
   TextButtonPlan plan_;
-  Caption label_;
+  Caption obj_gui_text_;
   Rect box_;
 };
 
