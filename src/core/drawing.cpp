@@ -4,8 +4,8 @@
 
 namespace korvath {
 
-void scr_draw_text_outline(DrawList& list, const Font& font, std::string_view text, Vec2 position,
-                           const TextStyle& face, const Outline& outline) {
+void scr_draw_text_outline_transformed(DrawList& list, const Font& font, std::string_view text, Vec2 position,
+                                       const TextStyle& face, const Outline& outline) {
   TextStyle copy = face;
   copy.colors = plain(outline.color);
   copy.alpha = outline.alpha;
@@ -15,13 +15,20 @@ void scr_draw_text_outline(DrawList& list, const Font& font, std::string_view te
   list.text(font, text, position, face);
 }
 
+void scr_draw_text_outline_width(DrawList& list, const ColoredText& text, Vec2 position, TextStyle face,
+                                 const Outline& outline) {
+  face.colors = text.colors.corners();
+  scr_draw_text_outline_transformed(list, text.font, text.text, position, face, outline);
+}
+
+void scr_draw_text_outline(DrawList& list, const ColoredText& text, Vec2 position, const TextStyle& face) {
+  scr_draw_text_outline_width(list, text, position, face, {});
+}
+
 void scr_draw_two_text_outline_width(DrawList& list, const ColoredText& first, const ColoredText& second,
-                                     Vec2 position, TextStyle face, const Outline& outline) {
-  for (const ColoredText* part : {&first, &second}) {
-    face.colors = part->colors.corners();
-    scr_draw_text_outline(list, part->font, part->text, position, face, outline);
-    position.x += part->font.width(part->text);
-  }
+                                     Vec2 position, const TextStyle& face, const Outline& outline) {
+  scr_draw_text_outline_width(list, first, position, face, outline);
+  scr_draw_text_outline_width(list, second, position + Vec2{first.font.width(first.text), 0}, face, outline);
 }
 
 void scr_draw_background_tiled_horizontal(DrawList& list, const Sprite& background, Vec2 phase) {

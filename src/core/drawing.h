@@ -25,8 +25,8 @@ struct Outline {
 
 // Draws a text over four copies of itself in the outline's colour. The copies are scaled and turned as the
 // text is, but always stand `outline.width` to the left, right, top and bottom of it.
-void scr_draw_text_outline(DrawList& list, const Font& font, std::string_view text, Vec2 position,
-                           const TextStyle& face, const Outline& outline = {});
+void scr_draw_text_outline_transformed(DrawList& list, const Font& font, std::string_view text, Vec2 position,
+                                       const TextStyle& face, const Outline& outline);
 
 struct ColoredText {
   const Font& font;
@@ -34,9 +34,17 @@ struct ColoredText {
   ColorPair colors;
 };
 
-// Two outlined texts, the second directly behind the first. `face` gives all but their colours.
+// An outlined text in a pair of colours. `face` gives the rest of its style.
+void scr_draw_text_outline_width(DrawList& list, const ColoredText& text, Vec2 position, TextStyle face,
+                                 const Outline& outline);
+
+// The same with the menus' thin white outline.
+void scr_draw_text_outline(DrawList& list, const ColoredText& text, Vec2 position,
+                           const TextStyle& face = {});
+
+// Two outlined texts, the second directly behind the first.
 void scr_draw_two_text_outline_width(DrawList& list, const ColoredText& first, const ColoredText& second,
-                                     Vec2 position, TextStyle face, const Outline& outline);
+                                     Vec2 position, const TextStyle& face, const Outline& outline);
 
 // Repeats a background across the projected area. `phase` is the top left corner of one of the tiles.
 void scr_draw_background_tiled_horizontal(DrawList& list, const Sprite& background, Vec2 phase);

@@ -54,7 +54,7 @@ class ComboList final : public Widget {
 
  private:
   void draw_words(DrawList& list, std::string_view words, Vec2 corner) const {
-    Caption{word_font_, words, corner, kBluePair, Align::start, Align::start}.draw(list);
+    scr_draw_text_outline(list, {word_font_, words, kBluePair}, corner);
   }
 
   // A word is given the room that it would take in the wider font of the buttons, and the keys behind it are

@@ -89,8 +89,8 @@ void Banner::draw(DrawList& list) const {
                        .colors = kOrangePair.corners(),
                        .alpha = obj_attr_game_state_alpha_,
                        .scale = {scale, scale}};
-  scr_draw_text_outline(list, font_, text(), kScreenLayer.centre(), face,
-                        {.width = kOutline * scale, .alpha = face.alpha});
+  scr_draw_text_outline_transformed(list, font_, text(), kScreenLayer.centre(), face,
+                                    {.width = kOutline * scale, .alpha = face.alpha});
 }
 
 }  // namespace korvath

@@ -3,9 +3,8 @@
 namespace korvath {
 
 void Caption::draw(DrawList& list) const {
-  scr_draw_text_outline(list, font, text, position,
-                        {.horizontal = horizontal, .vertical = vertical, .colors = colors.corners()},
-                        {.width = outline_width});
+  scr_draw_text_outline_width(list, {font, text, colors}, position,
+                              {.horizontal = horizontal, .vertical = vertical}, {.width = outline_width});
 }
 
 void draw_box(DrawList& list, const Rect& area) {

@@ -24,7 +24,8 @@ void add_settings_panel(const ScreenContext& screen, std::string_view name, Text
 }
 
 void draw_setting_value(DrawList& list, const Font& font, int row, std::string_view value) {
-  Caption{font, value, row_centre(row) + kValuePlace, kBluePair, Align::start}.draw(list);
+  scr_draw_text_outline(list, {font, value, kBluePair}, row_centre(row) + kValuePlace,
+                        {.vertical = Align::centre});
 }
 
 void restore_defaults(Settings& settings, SettingsFile& file, std::initializer_list<Setting> which) {
