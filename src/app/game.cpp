@@ -52,7 +52,7 @@ void Game::start_up() {
   settings_file_.read_all();
   world_.create_persistent<Initialization>(world_.input(), devices_.system, game_debug_);
   sound_.manager().tonlyr_initialize();
-  const Handle<Instance> mixer(world_.create_persistent<SoundMixer>(sound_.manager(), settings_));
+  const Handle<SoundMixer> mixer(world_.create_persistent<SoundMixer>(sound_.manager(), settings_));
   world_.create_persistent<Pause>(world_, setup_, match_, sound_, mixer, stage_);
   start_advertisements(devices_.advertisements);
   world_.go_to(RoomId::rm_intro);

@@ -89,6 +89,15 @@ SoundMixer::~SoundMixer() {
 void SoundMixer::step() {
   if (manager_.tonlyr_count() == 0) return;
   manager_.update();
+  apply_volumes();
+}
+
+void SoundMixer::resume() {
+  put_into_play();
+  apply_volumes();
+}
+
+void SoundMixer::apply_volumes() {
   for (const MixerClass& mixer : kMixerClasses)
     manager_.tonlyr_class_set_volume(mixer.name, mixer.gain(settings_));
 }

@@ -51,7 +51,12 @@ class SoundMixer final : public Instance {
   std::string object_name() const override { return "obj_tonlyr"; }
   void step() override;
 
+  // Puts it back into play and catches up with the settings, for sounds start before its next step.
+  void resume();
+
  private:
+  void apply_volumes();
+
   AudioManager& manager_;
   const Settings& settings_;
 };

@@ -19,7 +19,7 @@ void Pause::step() {
 void Pause::on_room_start() {
   if (!on_stage()) return;
   world_.put_room_into_play();
-  sound_mixer_.get_even_out_of_play()->put_into_play();
+  sound_mixer_.get_even_out_of_play()->resume();
   world_.room().persistent = false;
   stage_.touch_controller.get()->add_keys_again();
 

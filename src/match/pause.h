@@ -9,7 +9,7 @@ namespace korvath {
 class Pause final : public Instance {
  public:
   Pause(World& world, GameSetup& setup, const MatchState& match, GameSound& sound,
-        Handle<Instance> sound_mixer, const StageRoom& stage)
+        Handle<SoundMixer> sound_mixer, const StageRoom& stage)
       : world_(world),
         setup_(setup),
         match_(match),
@@ -28,7 +28,7 @@ class Pause final : public Instance {
   GameSetup& setup_;
   const MatchState& match_;
   GameSound& sound_;
-  Handle<Instance> sound_mixer_;
+  Handle<SoundMixer> sound_mixer_;
   const StageRoom& stage_;
 };
 

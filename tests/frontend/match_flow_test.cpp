@@ -146,6 +146,15 @@ TEST_F(MatchFlowTest, NothingOfAMatchThatWasLeftRemainsInTheNext) {
   }
 }
 
+TEST_F(MatchFlowTest, AVolumeSetWhileAMatchLayPausedHoldsBeforeTheNextOnesFirstStep) {
+  pause_a_practice();
+  tap("Return to Main Menu");
+  settings().ambient_volume = 0;
+  for (const char* button : {"Play Game", "Practice", "Next", "Start"}) tap(button);
+  ASSERT_TRUE(app->game.sound().is_playing("Birds"));
+  EXPECT_EQ(app->game.sound().manager().tonlyr_get_volume("Birds"), 0);
+}
+
 TEST_F(MatchFlowTest, TheComboListKnowsTheFacingOfAFrozenFighter) {
   app->start_match(GameType::practice, "tavik", "tavik");
   app->step(180);
