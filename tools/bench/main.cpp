@@ -78,12 +78,14 @@ void heaviest_step(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(allocated);
 }
 
-// Reading the frame back is included, because only that waits for the drawing to be done.
 void heaviest_frame(benchmark::State& state, Stage stage) {
   Flurry flurry(stage);
   OffscreenDisplay display(built_catalogue());
   display.render(flurry.next_frame());
-  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(display.render(flurry.next_frame()));
+  for ([[maybe_unused]] auto iteration : state) {
+    display.renderer.draw(flurry.next_frame(), kCanvasSize);
+    gl::finish();
+  }
   state.counters["draw_calls"] = display.renderer.draw_calls();
   state.counters["frames"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }

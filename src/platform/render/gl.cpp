@@ -84,6 +84,10 @@ void upload(const Bitmap& bitmap, int top, Depth depth) {
   }
 }
 
+void finish() {
+  glFinish();
+}
+
 int largest_texture_side() {
   GLint side = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);

@@ -44,6 +44,8 @@ Object make_framebuffer(const Object& texture);
 // Writes into the bound texture, at its left edge.
 void upload(const Bitmap& bitmap, int top, Depth depth);
 int largest_texture_side();
+// Waits until all that was asked for has been drawn.
+void finish();
 
 // Attributes get their locations in the order of their names. Throws a DeviceError with the driver's log.
 Object make_program(const char* vertex_source, const char* fragment_source,

@@ -54,8 +54,10 @@ Pipeline::Pipeline(const char* palette_shader)
   glDisable(GL_DITHER);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (!palette_program_) return;
+  if (palette_program_) scr_palette_swap_initialization();
+}
 
+void Pipeline::scr_palette_swap_initialization() {
   const auto find = [&](const char* name) { return glGetUniformLocation(palette_program_.id(), name); };
   glUniform1i(find("palette_texture"), kPaletteUnit);
   uniforms_ = {find("picture_size"), find("texel_size"), find("palette_UVs"), find("palette_index")};

@@ -23,6 +23,7 @@ class Pipeline {
     GLint palette_index = -1;
   };
 
+  void scr_palette_swap_initialization();
   void use_palette_program(const Batch& batch) const;
 
   gl::Object vertex_buffer_;
