@@ -52,8 +52,9 @@ std::optional<int> Process::status() {
 
 Desktop::Desktop(Size size)
     : size_(size),
-      server_(fmt::format("Xvfb -screen 0 {}x{}x24 -nocursor -noreset -fbdir {} -displayfd 1 >{}", size.width,
-                          size.height, shell_word(folder_.path()), shell_word(folder_ / "display"))) {
+      server_(fmt::format("Xvfb -br -screen 0 {}x{}x24 -nocursor -noreset -fbdir {} -displayfd 1 >{}",
+                          size.width, size.height, shell_word(folder_.path()),
+                          shell_word(folder_ / "display"))) {
   if (!eventually([&] { return folder_.read("display").ends_with('\n'); })) {
     throw std::runtime_error("Xvfb does not start");
   }
@@ -63,9 +64,11 @@ Desktop::Desktop(Size size)
 void Desktop::launch() {
   program_.emplace(fmt::format("env {} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null XDG_DATA_HOME={} {}", display_,
                                shell_word(folder_.path()), shell_word(KORVATH_PROGRAM)));
-  xdotool(fmt::format(
-      "search --sync --onlyvisible --name 'Korvath Feud' windowsize {} {} windowmove 0 0 windowfocus",
-      size_.width, size_.height));
+  // Until its first frame the program may still set the window's size itself.
+  const auto lit = [](Rgba pixel) { return !look_alike(pixel, {}); };
+  eventually([&] { return std::ranges::any_of(screen().pixels, lit); });
+  xdotool(fmt::format("search --name 'Korvath Feud' windowsize {} {} windowmove 0 0 windowfocus", size_.width,
+                      size_.height));
 }
 
 std::optional<int> Desktop::exit_status() {
@@ -84,8 +87,10 @@ void Desktop::press(const std::string& key) const {
   xdotool(fmt::format("keydown {0} sleep 0.1 keyup {0}", key));
 }
 
-bool Desktop::comes_to_show(const Bitmap& wanted, const std::vector<std::size_t>& pixels) const {
+bool Desktop::comes_to_show(const Bitmap& wanted, const std::vector<std::size_t>& pixels,
+                            const std::string& key) const {
   return eventually([&] {
+    if (!key.empty()) xdotool("key " + key + " sleep 2");
     const Bitmap shown = screen();
     const auto right = [&](std::size_t i) { return look_alike(shown.pixels[i], wanted.pixels[i]); };
     return std::ranges::count_if(pixels, right) > std::ssize(pixels) * 95 / 100;

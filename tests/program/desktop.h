@@ -38,8 +38,10 @@ class Desktop {
   void click(Vec2 on_screen_layer) const;
   void press(const std::string& key) const;
 
-  // Waits until the screen shows the same as `wanted` at nearly all of these pixels.
-  bool comes_to_show(const Bitmap& wanted, const std::vector<std::size_t>& pixels) const;
+  // Waits until the screen shows the same as `wanted` at nearly all of these pixels. If a key is named, it is
+  // pressed now and then meanwhile.
+  bool comes_to_show(const Bitmap& wanted, const std::vector<std::size_t>& pixels,
+                     const std::string& key) const;
 
  private:
   void xdotool(const std::string& arguments) const;

@@ -29,10 +29,16 @@ class PlayThroughTest : public ScreenTest, public testing::WithParamInterface<Si
 
   void choose(std::string_view text) { click(label(text).ink.centre(), text); }
 
-  void press(const std::string& name, Key key, std::string_view outcome, const Rect& area = kScreenLayer) {
-    desktop_.press(name);
-    app->press(key);
-    await(outcome, area);
+  void pause_with(const std::string& key) {
+    desktop_.press(key);
+    app->press(Key::back);
+    await("the pause menu");
+  }
+
+  // The key may have to be repeated, because it is refused until the fighter has landed.
+  void dash_at_the_enemy() {
+    app->press(Key::dash_right);
+    await("the health that a dash takes", kEnemysMeters, "Shift_L");
   }
 
   void exit() {
@@ -41,7 +47,7 @@ class PlayThroughTest : public ScreenTest, public testing::WithParamInterface<Si
   }
 
   // Waits for what has changed in the twin's picture, once that has settled, apart from what keeps moving.
-  void await(std::string_view outcome, const Rect& area = kScreenLayer) {
+  void await(std::string_view outcome, const Rect& area = kScreenLayer, const std::string& key = "") {
     const Bitmap settled = twin_after(300);
     const auto [width, height] = GetParam();
     const Letterbox box = Letterbox::within(GetParam());
@@ -56,7 +62,7 @@ class PlayThroughTest : public ScreenTest, public testing::WithParamInterface<Si
       const Bitmap later = twin_after(173);
       std::erase_if(changed, [&](std::size_t i) { return later.pixels[i] != settled.pixels[i]; });
     }
-    if (changed.empty() || !desktop_.comes_to_show(settled, changed)) {
+    if (changed.empty() || !desktop_.comes_to_show(settled, changed, key)) {
       throw std::runtime_error("the window never showed this: " + std::string(outcome));
     }
     seen_ = settled;
@@ -82,11 +88,11 @@ TEST_P(PlayThroughTest, FromTheTitleThroughAMatchToTheExitAndASettingOutlastsIt)
 
   launch();
   for (const char* button : {"Play Game", "Practice", "Next", "Start"}) choose(button);
-  press("Shift_L", Key::dash_right, "the health that a dash takes", kEnemysMeters);
+  dash_at_the_enemy();
   ASSERT_EQ(app->game.match().sides.enemy.health.value, 10000 - 70);
-  press("Escape", Key::back, "the pause menu");
+  pause_with("Escape");
   choose("Return to Game");
-  press("BackSpace", Key::back, "the pause menu again");
+  pause_with("BackSpace");
   choose("Return to Main Menu");
 
   open_audio_settings();
