@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "fighters/ai/move_choice.h"
-#include "support/fight_helpers.h"
+#include "support/fighting.h"
 
 namespace korvath {
 namespace {

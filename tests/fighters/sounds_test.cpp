@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/fight_helpers.h"
+#include "support/fighting.h"
 
 namespace korvath {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "fighters/core/move_object.h"
-#include "support/fight_helpers.h"
+#include "support/fighting.h"
 
 namespace korvath {
 namespace {
