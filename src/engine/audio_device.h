@@ -57,6 +57,16 @@ struct Listener {
   Vec3 velocity;
 };
 
+// What a device remembers of one play of a sound.
+struct Playback {
+  PlaybackId id = 0;
+  ResourceId resource = 0;
+  EmitterId emitter = 0;
+  double priority = 0;
+  double length = 0;
+  bool loop = false;
+};
+
 // The sound card, or something that keeps its time. A playback that is over, or never was, may still be
 // asked about: it stands at 0 and cannot be moved.
 class AudioDevice {

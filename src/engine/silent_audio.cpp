@@ -16,14 +16,14 @@ SilentAudio::SilentAudio(const std::map<int, SoundAsset>& assets, MeasureFile me
 
 void SilentAudio::advance(double seconds) {
   for (auto& [group, progress] : group_progress_) progress = 1;
-  for (Playback& playback : playbacks_) {
+  for (TimedPlayback& playback : playbacks_) {
     if (playback.paused) continue;
     playback.position += seconds * std::max(pitches_[playback.emitter], 0.0);
     if (playback.loop && playback.position >= playback.length) {
       playback.position = playback.length > 0 ? std::fmod(playback.position, playback.length) : 0;
     }
   }
-  std::erase_if(playbacks_, [](const Playback& playback) {
+  std::erase_if(playbacks_, [](const TimedPlayback& playback) {
     return !playback.loop && at_least(playback.position, playback.length);
   });
 }
@@ -67,12 +67,7 @@ void SilentAudio::free_emitter(EmitterId id) {
 }
 
 PlaybackId SilentAudio::play(ResourceId resource, EmitterId emitter, bool loop, double priority) {
-  playbacks_.push_back({.id = ++last_playback_,
-                        .resource = resource,
-                        .emitter = emitter,
-                        .priority = priority,
-                        .length = length(resource),
-                        .loop = loop});
+  playbacks_.push_back({{++last_playback_, resource, emitter, priority, length(resource), loop}});
   drop_beyond_channels();
   return last_playback_;
 }
@@ -105,7 +100,7 @@ const SoundAsset& SilentAudio::sound(ResourceId resource) const {
 }
 
 void SilentAudio::set_paused(ResourceId resource, bool paused) {
-  for (Playback& playback : playbacks_) {
+  for (TimedPlayback& playback : playbacks_) {
     if (playback.resource == resource) playback.paused = paused;
   }
 }

@@ -48,14 +48,8 @@ class SilentAudio final : public AudioDevice {
   void set_channel_count(int count) override;
 
  private:
-  struct Playback {
-    PlaybackId id = 0;
-    ResourceId resource = 0;
-    EmitterId emitter = 0;
-    double priority = 0;
-    double length = 0;
+  struct TimedPlayback : Playback {
     double position = 0;
-    bool loop = false;
     bool paused = false;
   };
 
@@ -70,7 +64,7 @@ class SilentAudio final : public AudioDevice {
   std::map<int, double> group_progress_;
   std::vector<double> pitches_;  // by emitter
   std::vector<EmitterId> free_emitters_;
-  std::vector<Playback> playbacks_;  // oldest first
+  std::vector<TimedPlayback> playbacks_;  // oldest first
   PlaybackId last_playback_ = 0;
   int channels_ = kDefaultChannels;
 };

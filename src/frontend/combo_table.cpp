@@ -1,29 +1,20 @@
 #include "frontend/combo_table.h"
 
+#include "fighters/core/keyboard.h"
 #include "fighters/roster.h"
 
 namespace korvath {
 namespace {
 
-constexpr Combo kSharedCombos[] = {
-    {.obj_var_combo_name = "Attack combo", .input = "ZZZZZZ"},
-    {.obj_var_combo_name = "Block", .input = "D"},
-    {.obj_var_combo_name = "Chakra charge", .input = "Y"},
-    {.obj_var_combo_name = "Mirrow no Jutsu", .input = "D", .obj_var_combo_preparation = true},
-};
+constexpr int kSpecialMovesAsListed[] = {4, 1, 2, 3};
 
-struct SpecialInput {
-  int move;  // counted from 1
-  ByFacing<std::string_view> keys;
-};
-
-// In the order in which they are listed.
-constexpr SpecialInput kSpecialInputs[] = {
-    {4, {.left = "RR", .right = "LL"}},
-    {1, {.left = "LL", .right = "RR"}},
-    {2, {.left = "DLL", .right = "DRR"}},
-    {3, {.left = "DDL", .right = "DDR"}},
-};
+std::string in_key_font(std::string_view letters) {
+  constexpr std::string_view kDirections = "ads";
+  constexpr std::string_view kPictures = "LRD";
+  std::string input;
+  for (const char letter : letters) input += kPictures.at(kDirections.find(letter));
+  return input;
+}
 
 }  // namespace
 
@@ -33,10 +24,15 @@ std::vector<Combo> combos_of_player(const GameSetup& setup) {
   if (player.character_mode != "default" || !facing) return {};
 
   const Character& character = find_character(player.character_name);
-  std::vector<Combo> combos(std::begin(kSharedCombos), std::end(kSharedCombos));
-  for (const auto& [move, keys] : kSpecialInputs) {
+  std::vector<Combo> combos{
+      {.obj_var_combo_name = "Attack combo", .input = "ZZZZZZ"},
+      {.obj_var_combo_name = "Block", .input = "D"},
+      {.obj_var_combo_name = "Chakra charge", .input = "Y"},
+      {.obj_var_combo_name = "Mirrow no Jutsu", .input = "D", .obj_var_combo_preparation = true},
+  };
+  for (const int move : kSpecialMovesAsListed) {
     combos.push_back({.obj_var_combo_name = character.special_move_names[move - 1],
-                      .input = keys[*facing],
+                      .input = in_key_font(special_move_letters(move, *facing)),
                       .obj_var_combo_preparation = true,
                       .obj_var_combo_release = true});
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace korvath {
 // One row of the combo list.
 struct Combo {
   std::string_view obj_var_combo_name;
-  std::string_view input;                  // a letter of the key font for each press
+  std::string input;                       // a letter of the key font for each press
   bool obj_var_combo_preparation = false;  // the X key is held first
   bool obj_var_combo_release = false;      // and let go at the end
 };

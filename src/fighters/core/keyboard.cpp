@@ -24,6 +24,10 @@ struct SidewaysKey {
 
 }  // namespace
 
+std::string_view special_move_letters(int move, Facing facing) {
+  return kInputs[move - 1][facing];
+}
+
 bool Keyboard::any_held(std::initializer_list<Key> keys) const {
   return std::ranges::any_of(keys, [this](Key key) { return input_.held(key); });
 }
@@ -32,7 +36,7 @@ void Keyboard::call_special_move(Fighter& fighter) {
   scr_player_special_move_combo_control(fighter);
   if (input_.held(Key::stance)) return;
   for (int move = 1; move <= kSpecialMoveCount; ++move) {
-    const std::string_view letters = kInputs[move - 1][fighter.cha_var_direction];
+    const std::string_view letters = special_move_letters(move, fighter.cha_var_direction);
     if (fighter.cha_attr_special_move_combo == letters) try_special_move(fighter, move);
   }
 }

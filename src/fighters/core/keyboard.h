@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string_view>
+
+#include "core/side.h"
 #include "engine/input.h"
 #include "fighters/core/controller.h"
 
 namespace korvath {
+
+// What calls a special move, counted from 1: 'a' is left, 'd' right and 's' down.
+std::string_view special_move_letters(int move, Facing facing);
 
 // The player's controller. The keys on the screen press the same codes, so it knows nothing of touches.
 class Keyboard final : public Controller {

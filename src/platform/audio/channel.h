@@ -8,15 +8,6 @@
 
 namespace korvath {
 
-struct Playback {
-  PlaybackId id = 0;
-  ResourceId resource = 0;
-  EmitterId emitter = 0;
-  double priority = 0;
-  double length = 0;
-  bool loop = false;
-};
-
 // One OpenAL source, which serves one playback after another.
 class Channel {
  public:
