@@ -44,6 +44,11 @@ void end_hit_stun_time(Fighter& fighter) {
   fighter.cha_attr_take_damage_time = 0;
 }
 
+// A fighter thrown upward is no longer stunned, whatever hit flag the throw left on.
+void end_hit_stun_state(Fighter& fighter) {
+  fighter.cha_state.clear(State::take_damage);
+}
+
 void gain_chakra(Fighter& fighter) {
   Meter& chakra = fighter.team.state.chakra;
   if (is_below(chakra.value, chakra.max)) chakra.change_by(kChakraPerStep);
@@ -133,7 +138,7 @@ constexpr ActionBlock kActionBlocks[] = {
     {take_damage, Stops::wholly, grounded, count_hit_stun<take_damage>},
     {take_backstab_damage, Stops::nothing, anyhow, count_hit_stun<take_backstab_damage>},
     {take_air_damage, Stops::wholly, anyhow, count_hit_stun<take_air_damage>},
-    {knock_back, Stops::nothing, rising},
+    {knock_back, Stops::nothing, rising, end_hit_stun_state},
     {fall_down, Stops::nothing, dropping},
     {knock_down, Stops::across, at_rest, lie},
     {stand_up, Stops::nothing, grounded, get_up},
