@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
@@ -83,6 +84,51 @@ TEST(DriveTest, ALineThatMakesNoSenseIsNamedByItsNumber) {
                 testing::ThrowsMessage<ScriptError>(testing::StartsWith("line 3: ")))
         << line;
   }
+}
+
+// Scripts that a developer would type, played through the same driver as the program's.
+
+TEST(DriveTest, AForwardDashFromTheStartingPlacesStopsAtTheOpponentAndHitsOnce) {
+  constexpr int kStart = 352;
+  constexpr int kOpponent = 672;
+  constexpr int kWidth = 32;                 // every fighter's mask
+  constexpr int kDashSpeed = 32;             // a forward dash, per step
+  constexpr double kBlow = 20 * 3.5;         // a plain blow: 20 times the body strength
+  constexpr int kStop = kOpponent - kWidth;  // one pixel short of touching
+  std::string script = "match practice tavik tavik training_field\nstep 20\ndown 16\nstep\nup 16\n";
+  // The key acts from the step after the press; the dash lasts 16 steps.
+  std::string expected;
+  for (int step = 1; step <= 16 + 4; ++step) {
+    script += "step\nprint obj_player_pa.x\n";
+    expected += std::to_string(std::min(kStart + step * kDashSpeed, kStop)) + "\n";
+  }
+  script += "print cha_attr_enemy_health cha_attr_player_stamina player_combo_counter\n";
+  expected += fmt::format("{} {} 1\n", 10000 - kBlow, 1200 - 400);
+  EXPECT_EQ(answers_to(script), expected);
+}
+
+TEST(DriveTest, APlayerWhoDoesNothingLosesAndComesBackToTheMainMenu) {
+  std::string script = "match vs_battle tavik tavik training_field\n";
+  for (int minute = 0; minute < 10; ++minute) script += "step 3600\n";
+  EXPECT_EQ(answers_to(script + "print room game_winner cha_attr_player_health\n"), "rm_main_menu enemy 0\n");
+}
+
+TEST(DriveTest, TheSameSeedAndKeysGiveTheSameFightWithSoundOnOrOff) {
+  std::string fight = "match vs_battle tavik veyl training_field\n";
+  for (int round = 1; round <= 150; ++round) {
+    fight += "down 90\nstep\nup 90\nstep 5\n";
+    if (round % 7 == 0) fight += "down 16\nstep\nup 16\n";
+    if (round % 11 == 0) fight += "down 38\nstep\nup 38\n";
+    fight +=
+        "print obj_player_pa.x obj_enemy_pa.x cha_attr_player_health cha_attr_enemy_health "
+        "obj_enemy_pa.cha_var_state\n";
+  }
+  fight += "print cha_attr_player_health cha_attr_enemy_health\n";
+  const Outcome heard = run_drive("--seed 9", "set sound 1\n" + fight);
+  const Outcome silent = run_drive("--seed 9", "set sound 0\n" + fight);
+  EXPECT_EQ(heard.status, 0);
+  EXPECT_EQ(silent.output, heard.output);
+  EXPECT_FALSE(heard.output.ends_with("\n10000 10000\n"));  // blows were exchanged
 }
 
 TEST(DriveTest, TheProgramReadsSettingsTakesShotsAndPrintsNothingElse) {
