@@ -47,9 +47,9 @@ class ComboList final : public Widget {
       const Rect name_box = row_box(row, -600, -110);
       draw_box(list, name_box);
       draw_box(list, row_box(row, -90, 600));
-      const auto entry = static_cast<std::size_t>(obj_var_combo_list_id_ + row);
-      if (entry >= obj_var_combo_list_.size()) continue;
-      const Combo& combo = obj_var_combo_list_[entry];
+      const int entry = obj_var_combo_list_id_ + row;
+      if (entry >= std::ssize(obj_var_combo_list_)) continue;
+      const Combo& combo = obj_var_combo_list_[static_cast<std::size_t>(entry)];
       const Vec2 middle{kScreenLayer.centre().x, name_box.y + kTextInset};
       draw_words(list, combo.obj_var_combo_name, middle + Vec2{kNameX, 0});
       draw_input(list, combo, middle + Vec2{kInputX, 0});
