@@ -28,7 +28,7 @@ class ComboList final : public Widget {
         word_font_(screen.catalogue.font(kPanelFont)),
         spacing_font_(screen.catalogue.font(kButtonFont)),
         key_font_(screen.catalogue.font("fnt_combo_list_48")),
-        obj_var_combo_list_(combos_of_player(screen.setup)) {}
+        setup_(screen.setup) {}
 
   bool can_scroll(int by) const {
     return obj_var_combo_list_id_ + by >= 0 &&
@@ -36,17 +36,21 @@ class ComboList final : public Widget {
   }
   void scroll(int by) { obj_var_combo_list_id_ += by; }
 
+  // The rows are counted before the list is filled, so the first frame shows none.
   void step() override {
     obj_var_combo_list_max_size_ = std::min(static_cast<int>(obj_var_combo_list_.size()), kPanelRows);
+    obj_var_combo_list_ = combos_of_player(setup_);
   }
 
   void draw_on_screen(DrawList& list) const override {
     for (int row = 0; row < obj_var_combo_list_max_size_; ++row) {
-      const Combo& combo = obj_var_combo_list_[obj_var_combo_list_id_ + row];
       const Rect name_box = row_box(row, -600, -110);
-      const Vec2 middle{kScreenLayer.centre().x, name_box.y + kTextInset};
       draw_box(list, name_box);
       draw_box(list, row_box(row, -90, 600));
+      const int entry = obj_var_combo_list_id_ + row;
+      if (entry >= std::ssize(obj_var_combo_list_)) continue;
+      const Combo& combo = obj_var_combo_list_[static_cast<std::size_t>(entry)];
+      const Vec2 middle{kScreenLayer.centre().x, name_box.y + kTextInset};
       draw_words(list, combo.obj_var_combo_name, middle + Vec2{kNameX, 0});
       draw_input(list, combo, middle + Vec2{kInputX, 0});
     }
@@ -81,6 +85,7 @@ class ComboList final : public Widget {
   const Font& word_font_;
   const Font& spacing_font_;
   const Font& key_font_;
+  const GameSetup& setup_;
   std::vector<Combo> obj_var_combo_list_;
   int obj_var_combo_list_id_ = 0;        // the entry in the first row
   int obj_var_combo_list_max_size_ = 0;  // the rows shown

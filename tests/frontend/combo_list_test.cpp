@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "fighters/roster.h"
@@ -63,6 +64,20 @@ TEST_F(ComboListTest, EveryFighterOfTheRosterHasItsSpecialMovesListed) {
     EXPECT_THAT(names, testing::Each(testing::Ne("")));
     EXPECT_THAT(texts(), testing::IsSupersetOf(std::vector<std::string>(names.begin(), names.end())));
   }
+}
+
+TEST_F(ComboListTest, TheFirstFrameShowsNoRowsAndTheSecondShowsFive) {
+  const auto boxes = [this] {
+    return std::ranges::count_if(drawn<command::DrawRectangle>(),
+                                 [](const auto& one) { return one.corner_radius > 0; });
+  };
+  open_for("ilvra", Facing::right);
+  EXPECT_THAT(texts(), ElementsAre("Combo List", "Next", "Prev", "Back"));
+  EXPECT_EQ(boxes(), 1 + 3);  // the header and the buttons
+  app->step();
+  EXPECT_EQ(rows().size(), 5U);
+  EXPECT_EQ(boxes(), 1 + 3 + 5 * 2);
+  EXPECT_EQ(label("Next").color, kBlue);
 }
 
 TEST_F(ComboListTest, WithoutASavedFacingTheListIsEmpty) {

@@ -79,6 +79,7 @@ TEST_F(LayoutTest, NoKeyOverprintsAWordInAnyFightersComboList) {
       setup().characters.player.character_name = roster_name(name_id);
       setup().obj_var_player_character_direction = facing;
       open(RoomId::rm_combo_list);
+      app->step();
       ASSERT_EQ(label("Next").color, kBlue) << "this fighter has no combo list";
       check_labels();
       for (int i = 0; i < 3; ++i) tap("Next");

@@ -90,6 +90,7 @@ TEST_F(MatchFlowTest, ReturnToGameGoesOnWithTheSameMatchEvenAfterTheComboList) {
 
   tap("Combo List");
   app->press(Key::back);
+  app->step();
   EXPECT_THAT(texts(), testing::Contains("Charging Bullet"));
   EXPECT_TRUE(setup().obj_var_pause);
   tap("Back");
@@ -163,7 +164,7 @@ TEST_F(MatchFlowTest, TheComboListKnowsTheFacingOfAFrozenFighter) {
   ASSERT_EQ(app->count("obj_deactivated_player_pa"), 1);
   app->tap(kPauseKey);
   tap("Combo List");
-  app->step();
+  app->step(2);  // the rows show from the second frame
   EXPECT_THAT(texts(), testing::Contains("RR")) << "forward twice, for the fighter on the left";
 }
 
