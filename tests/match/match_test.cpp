@@ -92,6 +92,27 @@ TEST(MatchTest, TheComputersComboCountMovesLeftAsItGrowsByWidthsInTheDefaultFont
   EXPECT_LT(expected_at("10"), expected_at("9"));
 }
 
+TEST(MatchTest, TheSoundSettingChangesNothingFromTheEntranceToTheMainMenu) {
+  HeadlessGame heard;
+  HeadlessGame silent;
+  silent.game.settings().sound = 0;
+  for (HeadlessGame* game : {&heard, &silent}) game->start_match(GameType::vs_battle, "ilvra", "veyl");
+  for (int step = 0; step < 20000 && heard.room() == RoomId::rm_stage; ++step) {
+    for (HeadlessGame* game : {&heard, &silent}) {
+      step % 90 < 3 ? game->down(Key::attack) : game->up(Key::attack);
+      game->step();
+    }
+    ASSERT_EQ(silent.room(), heard.room());
+    if (heard.room() != RoomId::rm_stage) break;
+    for (const Side side : kSides) {
+      ASSERT_EQ(silent.game.fighter(side)->position, heard.game.fighter(side)->position) << step;
+      ASSERT_EQ(silent.game.match().sides[side].health.value, heard.game.match().sides[side].health.value);
+    }
+  }
+  EXPECT_EQ(heard.room(), RoomId::rm_main_menu);
+  EXPECT_EQ(silent.game.match().game_winner, heard.game.match().game_winner);
+}
+
 TEST(MatchTest, InPracticeHealthComesBackAtOnce) {
   Fight fight;
   hit(fight, kEnemy, 10000);
