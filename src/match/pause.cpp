@@ -6,9 +6,8 @@ namespace korvath {
 
 void Pause::step() {
   if (!on_stage() || !world_.input().pressed(Key::back) || setup_.obj_var_pause) return;
-  // A frozen fighter is out of play, so the facing of the last pause before it stands.
-  const Fighter& player = *stage_.controller.get()->arena().teams.player.fighter;
-  if (!player.frozen()) setup_.obj_var_player_character_direction = player.cha_var_direction;
+  setup_.obj_var_player_character_direction =
+      stage_.controller.get()->arena().teams.player.fighter->cha_var_direction;
   sound_.pause_all();
   setup_.obj_var_pause = true;
   world_.take_room_out_of_play();

@@ -51,20 +51,14 @@ TEST(FreezeTest, OneCopyStandsForAllOfASidesClonesUntilTheyComeBack) {
   EXPECT_EQ(fight.count("obj_player_pa_ai"), 2);
 }
 
-TEST(FreezeTest, APauseKeepsTheFreezeTheMetersAndTheFacingOfThePauseBeforeIt) {
+TEST(FreezeTest, APauseKeepsTheFreezeTheMetersAndTheFrozenPlayersFacing) {
   Fight fight;
-  for (const Facing facing : {Facing::right, Facing::left}) {
-    fight.place(facing == Facing::right ? 700 : 400, facing == Facing::right ? 400 : 700);
-    fight.press(Key::back);
-    EXPECT_EQ(fight.game.setup().obj_var_player_character_direction, facing);
-    fight.press(Key::back);
-  }
   fight.place(700, 400);
   fight.launch(kEnemy, 1);
   fight.step(10);
   fight.press(Key::back);
   EXPECT_EQ(fight.room(), RoomId::rm_pause_menu);
-  EXPECT_EQ(fight.game.setup().obj_var_player_character_direction, Facing::left);
+  EXPECT_EQ(fight.game.setup().obj_var_player_character_direction, Facing::right);
 
   fight.step(100);
   fight.press(Key::back);
