@@ -55,6 +55,64 @@ TEST(MatchTest, APlayerWhoDoesNothingLoses) {
   }
 }
 
+TEST(MatchTest, AHitRightAfterTheKillingBlowStillEndsTheMatch) {
+  for (const Side loser : kSides) {
+    Fight fight("tavik", "tavik", GameType::vs_battle);
+    for (int i = 0; i < 2; ++i) {
+      hit(fight, loser, 10000);
+      fight.step();
+    }
+    fight.step_until([&] { return fight.match().game_state == GameState::game_end; });
+    EXPECT_EQ(fight.match().game_winner, loser == kPlayer ? Winner::enemy : Winner::player);
+  }
+}
+
+TEST(MatchTest, TheComputersComboCountMovesLeftAsItGrowsByWidthsInTheDefaultFont) {
+  Fight fight;
+  const Font& measure = built_catalogue().font("fnt_ninja_tavik_22");
+  const auto written_at = [&](std::string_view words) {
+    double x = -1;
+    const DrawList& list = fight.draw();
+    for (const DrawCommand& command : list.commands()) {
+      const auto* text = std::get_if<command::DrawText>(&command);
+      if (text && list.text_of(*text) == words) x = text->position.x;
+    }
+    return x;
+  };
+  const auto expected_at = [&](std::string_view number) {
+    return 1280 - (256 + measure.width(number) + measure.width("Hits!"));
+  };
+  fight.meters(kEnemy).combo_counter = 9;
+  fight.meters(kEnemy).combo_counter_time = 60;
+  fight.step();
+  EXPECT_EQ(written_at("9"), expected_at("9"));
+  hit(fight, kPlayer);
+  fight.step();
+  EXPECT_EQ(written_at("10"), expected_at("10"));
+  EXPECT_LT(expected_at("10"), expected_at("9"));
+}
+
+TEST(MatchTest, TheSoundSettingChangesNothingFromTheEntranceToTheMainMenu) {
+  HeadlessGame heard;
+  HeadlessGame silent;
+  silent.game.settings().sound = 0;
+  for (HeadlessGame* game : {&heard, &silent}) game->start_match(GameType::vs_battle, "ilvra", "veyl");
+  for (int step = 0; step < 20000 && heard.room() == RoomId::rm_stage; ++step) {
+    for (HeadlessGame* game : {&heard, &silent}) {
+      step % 90 < 3 ? game->down(Key::attack) : game->up(Key::attack);
+      game->step();
+    }
+    ASSERT_EQ(silent.room(), heard.room());
+    if (heard.room() != RoomId::rm_stage) break;
+    for (const Side side : kSides) {
+      ASSERT_EQ(silent.game.fighter(side)->position, heard.game.fighter(side)->position) << step;
+      ASSERT_EQ(silent.game.match().sides[side].health.value, heard.game.match().sides[side].health.value);
+    }
+  }
+  EXPECT_EQ(heard.room(), RoomId::rm_main_menu);
+  EXPECT_EQ(silent.game.match().game_winner, heard.game.match().game_winner);
+}
+
 TEST(MatchTest, InPracticeHealthComesBackAtOnce) {
   Fight fight;
   hit(fight, kEnemy, 10000);
