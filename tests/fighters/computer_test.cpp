@@ -36,6 +36,16 @@ TEST(ComputerTest, ItChoosesAmongTheMovesOfItsGapAndChakra) {
   }
 }
 
+TEST(ComputerTest, FromAfarTavikThrowsOnlyWhileNoCloneOfItsSideIsOut) {
+  Fight fight;
+  fight.launch(kEnemy, 4);
+  fight.step_until([&] { return fight.count("obj_enemy_pa_ai") == 1; });
+  for (const double gap : {417, 416}) {
+    fight.enemy().cha_var_distance_to_enemy_x = gap;
+    EXPECT_EQ(choose_special_move(fight.enemy()), gap == 416) << gap;
+  }
+}
+
 // Dashes away and strikes now and then, so that the computer meets every distance and loses some health.
 void play_evasively(Fight& fight, int step) {
   const bool on_the_left = fight.player().cha_var_direction == Facing::left;

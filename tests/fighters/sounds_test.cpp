@@ -41,6 +41,17 @@ TEST(FighterSoundsTest, TheHandSealsFallSilentWhenTheCastIsInterrupted) {
   EXPECT_FALSE(playing(fight, "sfx_player_hand_seal_1"));
 }
 
+TEST(FighterSoundsTest, ACloneAppearsWithItsSmokeSoundOnlyWhileTheSoundIsOn) {
+  for (const int sound : {1, 0}) {
+    Fight fight;
+    fight.game.settings().sound = sound;
+    fight.launch(kPlayer, 4);
+    fight.step(2);
+    ASSERT_EQ(fight.count("obj_player_pa_ai"), 1);
+    EXPECT_EQ(playing(fight, "sfx_player_ai_smoke_create"), sound == 1);
+  }
+}
+
 TEST(FighterSoundsTest, TheSoundSettingChangesNothingInAFight) {
   Fight heard("veyl", "tavik", GameType::vs_battle);
   Fight silent("veyl", "tavik", GameType::vs_battle);

@@ -87,6 +87,50 @@ TEST(SpecialMovesTest, AMoveAgainstATargetThatIsDownPlaysOnlyItsFinish) {
   fight.launch(kPlayer, 1);
   EXPECT_EQ(steps_of_move(fight, kPlayer), 48 + 21 - 1);
   EXPECT_EQ(fight.damage_to(kEnemy), 0);
+  EXPECT_EQ(fight.meters(kPlayer).chakra.value, 5000 - 1000);
+}
+
+TEST(SpecialMovesTest, AJumpKeyDuringAMoveHoldsItsPhaseForOneStep) {
+  Fight fight;
+  fight.close_in();
+  fight.launch(kPlayer, 1);
+  fight.step(9);
+  fight.press(Key::up);
+  EXPECT_EQ(steps_of_move(fight, kPlayer), 48 + 21 + 10 + 21 - 3 + 1 - 10);
+  EXPECT_EQ(fight.damage_to(kEnemy), 33 * 8);
+}
+
+// Offsets ahead of the fighter and below its feet, in the phase's first four steps and from its fifth.
+TEST(SpecialMovesTest, EachMoveObjectIsHeldBackForFourStepsOfItsPhaseAndThenThrustOrRaised) {
+  struct Case {
+    int move;
+    Phase phase;
+    Vec2 held, thrust;
+    int held_depth, thrust_depth;
+  };
+  const Case cases[] = {
+      {1, Phase::attack_start, {-34, -38}, {44, -40}, -120, -120},
+      {2, Phase::attack_start, {-20, -38}, {61, -40}, -112, -112},
+      {3, Phase::stance, {-8, -46}, {-10, -78}, -120, -112},
+      {3, Phase::attack_start, {-34, -38}, {10, -40}, -120, -120},
+  };
+  for (const auto& [move, phase, held, thrust, held_depth, thrust_depth] : cases) {
+    for (const Side side : kSides) {
+      SCOPED_TRACE(testing::Message() << move << " " << to_string(phase) << " " << to_string(side));
+      Fight fight;
+      fight.close_in();
+      fight.launch(side, move);
+      fight.step_until_shown(side, special(move, phase));
+      const Fighter& fighter = fight.fighter(side);
+      for (int step = 1; step <= 5; ++step) {
+        const MoveObject& object = *fighter.team.move_objects.first();
+        const Vec2 offset = step < 5 ? held : thrust;
+        EXPECT_EQ(object.position, fighter.ahead(offset)) << step;
+        EXPECT_EQ(object.depth, step < 5 ? held_depth : thrust_depth) << step;
+        fight.step();
+      }
+    }
+  }
 }
 
 TEST(SpecialMovesTest, AHitAfterTheCastEndsTheMoveWithItsObjectItsPartnerAndItsFlash) {

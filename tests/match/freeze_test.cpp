@@ -46,6 +46,12 @@ TEST(FreezeTest, OneCopyStandsForAllOfASidesClonesUntilTheyComeBack) {
   fight.step(100);
   EXPECT_EQ(fight.count("obj_deactivated_player_pa_ai"), 1);
   EXPECT_EQ(fight.count("obj_player_pa_ai"), 0);
+  // The older clone's sign shows, and keeps its frame.
+  const auto shown = drawn(fight, "spr_tavik_default_special_move_cast_");
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown.front().sprite->name, "spr_tavik_default_special_move_cast_1_left");
+  fight.step(7);
+  EXPECT_EQ(drawn(fight, "spr_tavik_default_special_move_cast_").front().frame, shown.front().frame);
   fight.meters(kEnemy).special_move = false;
   fight.step();
   EXPECT_EQ(fight.count("obj_player_pa_ai"), 2);
