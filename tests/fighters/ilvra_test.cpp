@@ -21,7 +21,7 @@ int steps_of_move(Fight& fight, Side side) {
 Rect slam_from_her_feet(Fight& fight, Side side) {
   fight.game.game_debug() = true;
   fight.launch(side, 3);
-  for (;;) {
+  for (int step = 0; step < 120; ++step) {
     fight.step();
     for (const DrawCommand& command : fight.draw().commands()) {
       const auto* rectangle = std::get_if<command::DrawRectangle>(&command);
@@ -31,6 +31,7 @@ Rect slam_from_her_feet(Fight& fight, Side side) {
               rectangle->area.height};
     }
   }
+  return {};
 }
 
 TEST(IlvraTest, OnlyThePlayersSlamStrikesFiveUnitsLowerWhenSheFacesRight) {
@@ -51,7 +52,7 @@ TEST(IlvraTest, OnlyThePlayersSlamStrikesFiveUnitsLowerWhenSheFacesRight) {
     player_on_the_left ? fight.place(496, 528) : fight.place(528, 496);
     const Rect slam = slam_from_her_feet(fight, side);
     EXPECT_EQ(fight.fighter(side).cha_var_direction, facing);
-    // She is still in the air, and the box has both its edges.
+    // The box has both its edges.
     EXPECT_EQ(slam, (Rect{corner.x, corner.y, 40 + 1, 56 + 1}))
         << to_string(side) << " " << to_string(facing);
   }
@@ -88,6 +89,35 @@ TEST(IlvraTest, BrakkaInPlaceStrikesWhateverTheDistanceAndTheTargetsState) {
     EXPECT_EQ(steps_of_move(fight, kPlayer), steps) << enemy_x;
     EXPECT_FALSE(fight.player().cha_var_cancel_special_move);
     EXPECT_EQ(fight.damage_to(kEnemy), enemy_x == 528 && !knocked_down ? 17 * 32 : 0);
+  }
+}
+
+// Her target steps after her, and falls in its own step once nothing holds it: a knock-back of eight steps,
+// from the loop's 4th, holds one that is down until the 11th.
+TEST(IlvraTest, TheLiftPutsHerTarget32UnitsUpInThe9thTo13thStepsOfTheLoopWhateverItIsDoing) {
+  struct Case {
+    bool blocking;
+    bool knocked_down;
+    std::vector<double> heights;  // in the loop's 8th to 13th steps
+  };
+  const Case cases[] = {
+      {false, false, {512, 480, 480, 480, 480, 480}},
+      {true, false, {512, 480, 480, 480, 480, 480}},
+      {false, true, {512, 480, 480, 480, 480 + 1, 480 + 2}},
+  };
+  for (const auto& [blocking, knocked_down, heights] : cases) {
+    Fight fight("ilvra");
+    fight.close_in();
+    fight.mind().cha_ai_act.set(Request::block, blocking);
+    fight.launch(kPlayer, 3);
+    fight.step_until_shown(kPlayer, special(3, Phase::attack_loop));
+    std::vector<double> seen;
+    for (int step = 2; step <= 13; ++step) {
+      if (step == 4 && knocked_down) hit(fight, kEnemy, 0, KnockBack{0, 0});
+      fight.step();
+      if (step >= 8) seen.push_back(fight.enemy().position.y);
+    }
+    EXPECT_EQ(seen, heights) << blocking << " " << knocked_down;
   }
 }
 
