@@ -175,6 +175,25 @@ TEST(IlvraTest, HalvetJutsuHeals8TimesAndOnceMoreWhenTheStanceStoodOnFrames4To6)
   }
 }
 
+TEST(IlvraTest, NoComboStageBeginsDuringHerOwnMoveAndOneBeginsInTheStepInWhichItEnds) {
+  for (const Side side : kSides) {
+    Fight fight("ilvra", "ilvra");
+    fight.close_in();
+    fight.launch(side, 1);
+    fight.mind().cha_ai_act.set(Request::attack, side == kEnemy);
+    const Fighter& ilvra = fight.fighter(side);
+    int steps = 0;
+    while (ilvra.cha_attr_attack_combo == 0 && steps < 100) {
+      if (side == kPlayer) fight.down(Key::attack);
+      fight.step();
+      fight.up(Key::attack);
+      ++steps;
+    }
+    EXPECT_EQ(steps, 68) << to_string(side);
+    EXPECT_FALSE(is(ilvra, State::special_move));
+  }
+}
+
 TEST(IlvraTest, TheHealingScatters3SparksAStepFromFrame3OfItsObjectUntil6Point4) {
   for (const Side side : kSides) {
     Fight fight("ilvra", "ilvra");
