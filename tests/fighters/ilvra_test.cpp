@@ -194,6 +194,19 @@ TEST(IlvraTest, NoComboStageBeginsDuringHerOwnMoveAndOneBeginsInTheStepInWhichIt
   }
 }
 
+TEST(IlvraTest, HerFifthBlowSwingsWithHerSidesFirstSwingSound) {
+  for (const Side side : kSides) {
+    Fight fight("ilvra", "ilvra");
+    fight.close_in();
+    const std::string swing = fmt::format("sfx_{}_attack_combo_1", to_string(side));
+    fight.attack_up_to(side, 4);
+    ASSERT_FALSE(fight.game.sound().is_playing(swing));
+    fight.attack_up_to(side, 5);
+    fight.step();
+    EXPECT_TRUE(fight.game.sound().is_playing(swing)) << to_string(side);
+  }
+}
+
 TEST(IlvraTest, TheHealingScatters3SparksAStepFromFrame3OfItsObjectUntil6Point4) {
   for (const Side side : kSides) {
     Fight fight("ilvra", "ilvra");
