@@ -53,21 +53,36 @@ void play_evasively(Fight& fight, int step) {
   step % 7 == 0 ? fight.press(step % 5 == 0 ? away : Key::attack) : fight.step();
 }
 
-TEST(ComputerTest, InOrdinaryFightsItUsesItsWholeComboAndAllFourMoves) {
-  for (const char* name : {"tavik", "veyl", "ilvra"}) {
-    Actions seen;
-    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-      Fight fight("tavik", name, GameType::vs_battle, {.seed = seed});
-      for (int step = 0; step < 20000 && fight.match().fight_is_on(); ++step) {
-        play_evasively(fight, step);
-        seen.set(fight.enemy().cha_act);
-      }
+struct OrdinaryFights {
+  Actions seen;
+  int heals_chosen_at_full_health = 0;
+};
+
+OrdinaryFights play_ordinary_fights(const char* name) {
+  OrdinaryFights fights;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    Fight fight("tavik", name, GameType::vs_battle, {.seed = seed});
+    const Meter& health = fight.meters(kEnemy).health;
+    const bool heals = std::string_view(name) == "ilvra";  // with her move 4
+    for (int step = 0; step < 20000 && fight.match().fight_is_on(); ++step) {
+      play_evasively(fight, step);
+      fights.seen.set(fight.enemy().cha_act);
+      const bool heal = heals && fight.enemy().cha_attr_special_move_combo == kPendingMoves[3];
+      if (heal && at_least(health.value, health.max)) ++fights.heals_chosen_at_full_health;
     }
-    EXPECT_TRUE(seen.has(Action::attack_combo_6)) << name;
+  }
+  return fights;
+}
+
+TEST(ComputerTest, InOrdinaryFightsItUsesItsWholeComboAndAllFourMovesAndIlvraNeverHealsAtFullHealth) {
+  for (const char* name : {"tavik", "veyl", "ilvra"}) {
+    const OrdinaryFights fights = play_ordinary_fights(name);
+    EXPECT_TRUE(fights.seen.has(Action::attack_combo_6)) << name;
     for (int move = 1; move <= 4; ++move) {
-      EXPECT_TRUE(seen.any({special(move, Phase::cast), special(move, Phase::throwing)}))
+      EXPECT_TRUE(fights.seen.any({special(move, Phase::cast), special(move, Phase::throwing)}))
           << name << " " << move;
     }
+    EXPECT_EQ(fights.heals_chosen_at_full_health, 0);
   }
 }
 
