@@ -85,7 +85,7 @@ bool AudioManager::tonlyr_rename(const SoundKey& sound, std::string_view new_nam
     log_.write(R"(Error, cannot rename "{}" to "{}", name already exists)", name, new_name);
     return false;
   }
-  const int row = sounds_.find_key(sound);
+  const int row = tonlyr_get_index(sound);
   if (row == kNoRow) {
     report_missing(sound);
     return false;
