@@ -106,7 +106,7 @@ SoundEntry* AudioManager::require(const SoundKey& sound) {
 }
 
 void AudioManager::report_missing(const SoundKey& sound) const {
-  if (log_.on()) log_.write(R"(Error, could not find sound with name "{}")", sound.text());
+  log_.write(R"(Error, could not find sound with name "{}")", sound);
 }
 
 bool AudioManager::require_any_sound() const {

@@ -50,15 +50,14 @@ bool AudioManager::tonlyr_unload(const SoundKey& sound) {
 }
 
 int AudioManager::tonlyr_copy(const SoundKey& sound, std::string_view new_name) {
-  const std::string name = sound.text();
-  log_.write(R"(Copying sound with name "{}" to {}")", name, new_name);
+  log_.write(R"(Copying sound with name "{}" to {}")", sound, new_name);
   const SoundEntry* source = look_up(sound);
   if (!source) {
-    log_.write(R"(Error, cannot copy sound with "{}" does not exist)", name);
+    log_.write(R"(Error, cannot copy sound with "{}" does not exist)", sound);
     return 0;
   }
   if (source->audio_external) {
-    log_.write(R"(Error, cannot copy sound with "{}" because original sound is external stream)", name);
+    log_.write(R"(Error, cannot copy sound with "{}" because original sound is external stream)", sound);
     return 0;
   }
   if (new_name.empty() || sounds_.find(new_name) != kNoRow) return 0;
@@ -73,25 +72,24 @@ int AudioManager::tonlyr_copy(const SoundKey& sound, std::string_view new_name) 
     if (!sound_class.empty()) tonlyr_class_add_sound(new_name, sound_class);
   }
   log_.write(R"(Updated classes of copied sound "{}")", new_name);
-  log_.write(R"(Finished copying sound with name "{}" to {}")", name, new_name);
+  log_.write(R"(Finished copying sound with name "{}" to {}")", sound, new_name);
   return row;
 }
 
 bool AudioManager::tonlyr_rename(const SoundKey& sound, std::string_view new_name) {
-  const std::string name = sound.text();
-  log_.write(R"(Renaming sound with name "{}" to "{}")", name, new_name);
+  log_.write(R"(Renaming sound with name "{}" to "{}")", sound, new_name);
   if (new_name.empty()) return false;
   if (sounds_.find(new_name) != kNoRow) {
-    log_.write(R"(Error, cannot rename "{}" to "{}", name already exists)", name, new_name);
+    log_.write(R"(Error, cannot rename "{}" to "{}", name already exists)", sound, new_name);
     return false;
   }
-  const int row = sounds_.find_key(sound);
+  const int row = tonlyr_get_index(sound);
   if (row == kNoRow) {
     report_missing(sound);
     return false;
   }
   sounds_.rename(row, new_name);
-  log_.write(R"(Finished renaming sound with name "{}" to "{}")", name, new_name);
+  log_.write(R"(Finished renaming sound with name "{}" to "{}")", sound, new_name);
   return true;
 }
 

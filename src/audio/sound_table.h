@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "audio/fade.h"
 #include "engine/audio_device.h"
 
@@ -20,8 +22,6 @@ struct SoundKey {
   template <std::convertible_to<std::string_view> Text>
   SoundKey(const Text& text) : name(text) {}         // NOLINT(google-explicit-constructor)
   SoundKey(ResourceId number) : resource(number) {}  // NOLINT(google-explicit-constructor)
-
-  std::string text() const { return resource ? std::to_string(*resource) : std::string(name); }
 
   std::string_view name;
   std::optional<ResourceId> resource;
@@ -92,3 +92,13 @@ class SoundTable {
 };
 
 }  // namespace korvath
+
+// Writes a key as it was given, only when a message is really written.
+template <>
+struct fmt::formatter<korvath::SoundKey> {
+  constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
+  auto format(const korvath::SoundKey& key, fmt::format_context& context) const {
+    return key.resource ? fmt::format_to(context.out(), "{}", *key.resource)
+                        : fmt::format_to(context.out(), "{}", key.name);
+  }
+};

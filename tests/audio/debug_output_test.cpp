@@ -46,6 +46,11 @@ TEST_F(DebugOutputTest, TheLookupComplainsOnlyOfATableWithEntriesAndSomeOperatio
   manager.tonlyr_class_stop("SFX");
   EXPECT_THAT(lines(), ElementsAre(missing, missing, missing,
                                    R"(Tonlyr: Stopped all sounds with class "SFX", 1 in total)"));
+  manager.tonlyr_rename("x", "y");
+  EXPECT_THAT(lines(), ElementsAre(R"(Tonlyr: Renaming sound with name "x" to "y")", missing, missing));
+  manager.tonlyr_stop(second);
+  EXPECT_THAT(lines(), ElementsAre(R"(Tonlyr: Error, could not find sound with name "2")",
+                                   R"(Tonlyr: Error, could not find sound with name "2")"));
 
   manager.tonlyr_set_debug_mode(0.5);
   manager.tonlyr_play("x");
