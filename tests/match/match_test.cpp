@@ -97,6 +97,18 @@ TEST(MatchTest, OnlyInAMirrorMatchTheComputerWearsItsSecondCostumeFrozenOrNot) {
   }
 }
 
+TEST(MatchTest, ThePicturesOfTheComputersMovesKeepTheirColorsInAMirrorMatch) {
+  Fight fight("veyl", "veyl");
+  fight.launch(kEnemy, 2);
+  fight.step(50);  // in the attack, when the player's side is free again
+  const auto swapped = [](const command::DrawSprite& sprite) { return sprite.style.swap.palette != nullptr; };
+  // The fighter in its attack, and its portrait.
+  EXPECT_EQ(std::ranges::count_if(drawn(fight, "spr_veyl_default_"), swapped), 2);
+  const auto lightning = drawn(fight, "spr_veyl_default_skarn_rivulen_");
+  ASSERT_FALSE(lightning.empty());
+  EXPECT_EQ(std::ranges::count_if(lightning, swapped), 0);
+}
+
 TEST(MatchTest, TheDebugKeysActOnlyInDebugMode) {
   Fight fight;
   fight.press(Key::debug_player_special_move);
