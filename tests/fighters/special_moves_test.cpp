@@ -185,7 +185,8 @@ TEST(SpecialMovesTest, VeylsBoxesStandWhereHerFacingPutsThemAndSomeAreNoMirrorIm
       fight.close_in();
       Fighter& veyl = fight.fighter(side);
       move == 6 ? fight.attack_up_to(side, 6) : fight.launch(side, move);
-      fight.step_until([&] { return veyl.frame() >= from_position && veyl.team.hitboxes.exists(); });
+      const double first_position = from_position;
+      fight.step_until([&] { return veyl.frame() >= first_position && veyl.team.hitboxes.exists(); });
 
       Vec2 origin = veyl.position;
       if (from == From::target) origin.x = veyl.cha_var_enemy().position.x;
