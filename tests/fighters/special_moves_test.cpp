@@ -81,12 +81,19 @@ TEST(SpecialMovesTest, TheLongestRunMoves23TimesAndAMoveThatFallsShortIsCalledOf
 }
 
 TEST(SpecialMovesTest, AMoveAgainstATargetThatIsDownPlaysOnlyItsFinish) {
-  Fight fight;
-  fight.close_in();
-  hit(fight, kEnemy, 0, KnockBack{0, -1});
-  fight.launch(kPlayer, 1);
-  EXPECT_EQ(steps_of_move(fight, kPlayer), 48 + 21 - 1);
-  EXPECT_EQ(fight.damage_to(kEnemy), 0);
+  struct Case {
+    const char* name;
+    int move, steps;
+  };
+  for (const auto& [name, move, steps] : {Case{"tavik", 1, 48 + 21 - 1}, {"veyl", 3, 100 + 30 - 1}}) {
+    Fight fight(name);
+    fight.close_in();
+    hit(fight, kEnemy, 0, KnockBack{0, -1});
+    fight.launch(kPlayer, move);
+    EXPECT_EQ(steps_of_move(fight, kPlayer), steps) << name;
+    EXPECT_EQ(fight.damage_to(kEnemy), 0) << name;
+    EXPECT_EQ(fight.count("obj_veyl_default_qilvar_thunderbolt"), 0);
+  }
 }
 
 TEST(SpecialMovesTest, AHitAfterTheCastEndsTheMoveWithItsObjectItsPartnerAndItsFlash) {
