@@ -102,8 +102,12 @@ TEST(MatchTest, ThePicturesOfTheComputersMovesKeepTheirColorsInAMirrorMatch) {
   fight.launch(kEnemy, 2);
   fight.step(50);  // in the attack, when the player's side is free again
   const auto swapped = [](const command::DrawSprite& sprite) { return sprite.style.swap.palette != nullptr; };
-  // The fighter in its attack, and its portrait.
-  EXPECT_EQ(std::ranges::count_if(drawn(fight, "spr_veyl_default_"), swapped), 2);
+  // The fighter in its attack, and its portrait, in the second row of veyl's palette.
+  const PaletteSwap second_costume{&built_catalogue().sprite(2), 1};
+  const auto in_costume = [&](const command::DrawSprite& sprite) {
+    return sprite.style.swap == second_costume;
+  };
+  EXPECT_EQ(std::ranges::count_if(drawn(fight, "spr_veyl_default_"), in_costume), 2);
   const auto lightning = drawn(fight, "spr_veyl_default_skarn_rivulen_");
   ASSERT_FALSE(lightning.empty());
   EXPECT_EQ(std::ranges::count_if(lightning, swapped), 0);
