@@ -160,6 +160,23 @@ TEST(SpecialMovesTest, QilvarReachesFromTheStartingPlacesAndBringsOneThunderbolt
   EXPECT_EQ(fight.damage_to(kEnemy), 1072);
 }
 
+TEST(SpecialMovesTest, ARecastOnlyTurnsTheFlyingFireballWhoseBoxStaysOnTheSideItWasMadeFor) {
+  Fight fight("veyl");
+  fight.place(200, 1000);
+  fight.launch(kPlayer, 4);
+  steps_of_move(fight, kPlayer);
+  fight.enemy().position.x = 100;  // now behind her
+  fight.step();
+  fight.launch(kPlayer, 4);
+  fight.step_until([&] { return fight.count("obj_player_pa_sfx_explosion") == 1; });
+  EXPECT_EQ(fight.player().team.move_objects.count(), 0);
+  // It came back and burst at the opponent, but its box stood behind it.
+  const auto explosion = drawn(fight, "spr_sfx_explosion_right");
+  ASSERT_FALSE(explosion.empty());
+  EXPECT_LT(explosion.front().position.x, 200);
+  EXPECT_EQ(fight.damage_to(kEnemy), 0);
+}
+
 // Where the side's newest hitbox has its top left corner.
 Vec2 newest_box(const Team& team) {
   Vec2 corner;
