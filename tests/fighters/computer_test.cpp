@@ -44,19 +44,24 @@ void play_evasively(Fight& fight, int step) {
 }
 
 TEST(ComputerTest, InOrdinaryFightsItUsesItsWholeComboAndAllFourMoves) {
-  for (const char* name : {"tavik", "veyl", "ilvra"}) {
+  // The mirror match of veyl, too, in which the computer's fighter wears the second row of its palette.
+  const std::pair<const char*, const char*> pairings[] = {
+      {"tavik", "tavik"}, {"tavik", "veyl"}, {"veyl", "veyl"}, {"tavik", "ilvra"}};
+  for (const auto& [player, name] : pairings) {
+    SCOPED_TRACE(testing::Message() << player << " against " << name);
+    const bool mirror = std::string_view(player) == name;
     Actions seen;
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-      Fight fight("tavik", name, GameType::vs_battle, {.seed = seed});
+      Fight fight(player, name, GameType::vs_battle, {.seed = seed});
       for (int step = 0; step < 20000 && fight.match().fight_is_on(); ++step) {
         play_evasively(fight, step);
         seen.set(fight.enemy().cha_act);
       }
+      EXPECT_EQ(fight.enemy().team.costume.row, mirror ? 1 : 0);
     }
-    EXPECT_TRUE(seen.has(Action::attack_combo_6)) << name;
+    EXPECT_TRUE(seen.has(Action::attack_combo_6));
     for (int move = 1; move <= 4; ++move) {
-      EXPECT_TRUE(seen.any({special(move, Phase::cast), special(move, Phase::throwing)}))
-          << name << " " << move;
+      EXPECT_TRUE(seen.any({special(move, Phase::cast), special(move, Phase::throwing)})) << move;
     }
   }
 }
