@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "fighters/core/move_object.h"
 #include "support/fighting.h"
 
 namespace korvath {
@@ -97,6 +99,39 @@ TEST(CombosTest, AFinisherCallsOneCloneEvenFromFrame0OfTheAnimationBefore) {
   ASSERT_TRUE(fight.player().shows(Action::idle, kFirstStep));
   fight.step(5);
   EXPECT_EQ(fight.count("obj_player_pa_ai"), 1);
+}
+
+TEST(CombosTest, VeylsFinisherSetsAFlameAheadThatLightsAtItsFrame3AndBurnsOutAtItsOwnFrame7) {
+  for (const Side side : kSides) {
+    SCOPED_TRACE(to_string(side));
+    Fight fight("veyl", "veyl");
+    fight.close_in();
+    fight.attack_up_to(side, 6);
+    const Fighter& veyl = fight.fighter(side);
+    const std::string sparks = fmt::format("obj_{}_pa_sfx_fire_sparks", to_string(side));
+    const auto flame = [&] { return veyl.team.move_objects.first(); };
+
+    // The finisher's frame 0 is seen in its second step, and its frame 3.3 in its 13th.
+    fight.step();
+    EXPECT_EQ(flame(), nullptr);
+    fight.step();
+    ASSERT_NE(flame(), nullptr);
+    const Vec2 ahead{52.0 * veyl.cha_var_direction_finding(), -45};
+    EXPECT_EQ(flame()->position, veyl.position + ahead);
+    // It waits in its first picture, whatever the facing, and then lights in the picture of its facing.
+    fight.step(10);
+    EXPECT_FALSE(drawn(fight, "spr_veyl_default_embrel_attack_left").empty());
+    fight.step();
+    EXPECT_FALSE(
+        drawn(fight, "spr_veyl_default_embrel_attack_" + std::string(to_string(veyl.cha_var_direction)))
+            .empty());
+    // From then its own frames: 3 sparks in each step from 3.3 to 6.3, and its end at 7.2.
+    fight.step(24);
+    EXPECT_NE(flame(), nullptr);
+    EXPECT_EQ(fight.count(sparks), 11 * 3);
+    fight.step();
+    EXPECT_EQ(flame(), nullptr);
+  }
 }
 
 TEST(CombosTest, IlvrasFinisherGlowStandsAtHerFistFromItsFirstStep) {

@@ -58,29 +58,34 @@ struct OrdinaryFights {
   int heals_chosen_at_full_health = 0;
 };
 
-OrdinaryFights play_ordinary_fights(const char* name) {
+OrdinaryFights play_ordinary_fights(const char* player, const char* name) {
   OrdinaryFights fights;
+  const bool mirror = std::string_view(player) == name;
+  const bool heals = std::string_view(name) == "ilvra";  // with her move 4
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-    Fight fight("tavik", name, GameType::vs_battle, {.seed = seed});
+    Fight fight(player, name, GameType::vs_battle, {.seed = seed});
     const Meter& health = fight.meters(kEnemy).health;
-    const bool heals = std::string_view(name) == "ilvra";  // with her move 4
     for (int step = 0; step < 20000 && fight.match().fight_is_on(); ++step) {
       play_evasively(fight, step);
       fights.seen.set(fight.enemy().cha_act);
       const bool heal = heals && fight.enemy().cha_attr_special_move_combo == kPendingMoves[3];
       if (heal && at_least(health.value, health.max)) ++fights.heals_chosen_at_full_health;
     }
+    EXPECT_EQ(fight.enemy().team.costume.row, mirror ? 1 : 0);
   }
   return fights;
 }
 
+// The mirror match of veyl, too, in which the computer's fighter wears the second row of its palette.
 TEST(ComputerTest, InOrdinaryFightsItUsesItsWholeComboAndAllFourMovesAndIlvraNeverHealsAtFullHealth) {
-  for (const char* name : {"tavik", "veyl", "ilvra"}) {
-    const OrdinaryFights fights = play_ordinary_fights(name);
-    EXPECT_TRUE(fights.seen.has(Action::attack_combo_6)) << name;
+  const std::pair<const char*, const char*> pairings[] = {
+      {"tavik", "tavik"}, {"tavik", "veyl"}, {"veyl", "veyl"}, {"tavik", "ilvra"}};
+  for (const auto& [player, name] : pairings) {
+    SCOPED_TRACE(testing::Message() << player << " against " << name);
+    const OrdinaryFights fights = play_ordinary_fights(player, name);
+    EXPECT_TRUE(fights.seen.has(Action::attack_combo_6));
     for (int move = 1; move <= 4; ++move) {
-      EXPECT_TRUE(fights.seen.any({special(move, Phase::cast), special(move, Phase::throwing)}))
-          << name << " " << move;
+      EXPECT_TRUE(fights.seen.any({special(move, Phase::cast), special(move, Phase::throwing)})) << move;
     }
     EXPECT_EQ(fights.heals_chosen_at_full_health, 0);
   }

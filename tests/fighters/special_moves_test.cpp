@@ -81,13 +81,21 @@ TEST(SpecialMovesTest, TheLongestRunMoves23TimesAndAMoveThatFallsShortIsCalledOf
 }
 
 TEST(SpecialMovesTest, AMoveAgainstATargetThatIsDownPlaysOnlyItsFinish) {
-  Fight fight;
-  fight.close_in();
-  hit(fight, kEnemy, 0, KnockBack{0, -1});
-  fight.launch(kPlayer, 1);
-  EXPECT_EQ(steps_of_move(fight, kPlayer), 48 + 21 - 1);
-  EXPECT_EQ(fight.damage_to(kEnemy), 0);
-  EXPECT_EQ(fight.meters(kPlayer).chakra.value, 5000 - 1000);
+  struct Case {
+    const char* name;
+    int move, steps, cost;
+  };
+  for (const auto& [name, move, steps, cost] :
+       {Case{"tavik", 1, 48 + 21 - 1, 1000}, {"veyl", 3, 100 + 30 - 1, 2500}}) {
+    Fight fight(name);
+    fight.close_in();
+    hit(fight, kEnemy, 0, KnockBack{0, -1});
+    fight.launch(kPlayer, move);
+    EXPECT_EQ(steps_of_move(fight, kPlayer), steps) << name;
+    EXPECT_EQ(fight.damage_to(kEnemy), 0) << name;
+    EXPECT_EQ(fight.count("obj_veyl_default_qilvar_thunderbolt"), 0);
+    EXPECT_EQ(fight.meters(kPlayer).chakra.value, 5000 - cost) << name;
+  }
 }
 
 TEST(SpecialMovesTest, AJumpKeyDuringAMoveHoldsItsPhaseForOneStep) {
@@ -193,7 +201,68 @@ TEST(SpecialMovesTest, QilvarReachesFromTheStartingPlacesAndBringsOneThunderbolt
   fight.step(125);
   EXPECT_EQ(fight.count("obj_veyl_default_qilvar_thunderbolt"), 1);
   steps_of_move(fight, kPlayer);
+  EXPECT_EQ(fight.meters(kPlayer).combo_counter, 16 + 20 + 14 + 1);
   EXPECT_EQ(fight.damage_to(kEnemy), 1072);
+}
+
+TEST(SpecialMovesTest, ARecastOnlyTurnsTheFlyingFireballWhoseBoxStaysOnTheSideItWasMadeFor) {
+  Fight fight("veyl");
+  fight.place(200, 1000);
+  fight.launch(kPlayer, 4);
+  steps_of_move(fight, kPlayer);
+  fight.enemy().position.x = 100;  // now behind her
+  fight.step();
+  fight.launch(kPlayer, 4);
+  fight.step_until([&] { return fight.count("obj_player_pa_sfx_explosion") == 1; });
+  EXPECT_EQ(fight.player().team.move_objects.count(), 0);
+  // It came back and burst at the opponent, but its box stood behind it.
+  const auto explosion = drawn(fight, "spr_sfx_explosion_right");
+  ASSERT_FALSE(explosion.empty());
+  EXPECT_LT(explosion.front().position.x, 200);
+  EXPECT_EQ(fight.damage_to(kEnemy), 0);
+}
+
+// Where the side's newest hitbox has its top left corner.
+Vec2 newest_box(const Team& team) {
+  Vec2 corner;
+  team.hitboxes.for_all([&](const Instance& box) { corner = box.position; });
+  return corner;
+}
+
+TEST(SpecialMovesTest, VeylsBoxesStandWhereHerFacingPutsThemAndSomeAreNoMirrorImages) {
+  // Measured from the fighter, from her target's x at her own height, or from the fireball.
+  enum class From : std::uint8_t { fighter, target, fireball };
+  struct Case {
+    const char* what;
+    int move;  // 6 for the finisher
+    double from_position;
+    From from;
+    Vec2 facing_left, facing_right;
+  };
+  const Case cases[] = {
+      {"finisher's flurry", 6, 5, From::fighter, {18, -51}, {-51, -51}},
+      {"finisher's last blow", 6, 9.2, From::fighter, {18, -51}, {-50, -51}},
+      {"skarn", 1, 0, From::fighter, {18, -51}, {-51, -51}},
+      {"skarn rivulen", 2, 0, From::fighter, {-64, -65}, {-65, -65}},
+      {"qilvar", 3, 0, From::target, {-16, -256}, {-17, -256}},
+      {"blazorb", 4, 0, From::fireball, {-18, -14}, {-31, -14}},
+  };
+  for (const auto& [what, move, from_position, from, facing_left, facing_right] : cases) {
+    for (const Side side : kSides) {
+      SCOPED_TRACE(testing::Message() << what << " " << to_string(side));
+      Fight fight("veyl", "veyl");
+      fight.close_in();
+      Fighter& veyl = fight.fighter(side);
+      move == 6 ? fight.attack_up_to(side, 6) : fight.launch(side, move);
+      const double first_position = from_position;
+      fight.step_until([&] { return veyl.frame() >= first_position && veyl.team.hitboxes.exists(); });
+
+      Vec2 origin = veyl.position;
+      if (from == From::target) origin.x = veyl.cha_var_enemy().position.x;
+      if (from == From::fireball) origin = veyl.team.move_objects.first()->position;
+      EXPECT_EQ(newest_box(veyl.team) - origin, side == kPlayer ? facing_left : facing_right);
+    }
+  }
 }
 
 TEST(SpecialMovesTest, AFireballBurstsIntoOneBatchOfSmokeAndFizzlesOnAFrozenOpponent) {

@@ -155,6 +155,22 @@ TEST(MatchTest, OnlyInAMirrorMatchTheComputerWearsItsSecondCostumeFrozenOrNot) {
   }
 }
 
+TEST(MatchTest, ThePicturesOfTheComputersMovesKeepTheirColorsInAMirrorMatch) {
+  Fight fight("veyl", "veyl");
+  fight.launch(kEnemy, 2);
+  fight.step(50);  // in the attack, when the player's side is free again
+  const auto swapped = [](const command::DrawSprite& sprite) { return sprite.style.swap.palette != nullptr; };
+  // The fighter in its attack, and its portrait, in the second row of veyl's palette.
+  const PaletteSwap second_costume{&built_catalogue().sprite(2), 1};
+  const auto in_costume = [&](const command::DrawSprite& sprite) {
+    return sprite.style.swap == second_costume;
+  };
+  EXPECT_EQ(std::ranges::count_if(drawn(fight, "spr_veyl_default_"), in_costume), 2);
+  const auto lightning = drawn(fight, "spr_veyl_default_skarn_rivulen_");
+  ASSERT_FALSE(lightning.empty());
+  EXPECT_EQ(std::ranges::count_if(lightning, swapped), 0);
+}
+
 TEST(MatchTest, TheDebugKeysActOnlyInDebugMode) {
   Fight fight;
   fight.press(Key::debug_player_special_move);
