@@ -6,7 +6,7 @@
 
 namespace korvath {
 
-// The two colours of a text, which take turns round the corners of each glyph.
+// The two colours of a text, which take turns round the corners of its line.
 struct ColorPair {
   Color first;
   Color second;

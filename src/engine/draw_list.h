@@ -47,7 +47,7 @@ constexpr CornerColors plain(Color color) {
 struct TextStyle {
   Align horizontal = Align::start;
   Align vertical = Align::start;
-  CornerColors colors = plain(kWhite);  // of each glyph
+  CornerColors colors = plain(kWhite);  // of the corners of the whole line
   double alpha = 1;
   Vec2 scale{1, 1};
   double angle = 0;

@@ -118,16 +118,19 @@ TEST_F(RendererTest, WithoutThePaletteShaderASpriteKeepsItsColors) {
   EXPECT_THAT(row(0, 2, 3), ElementsAre(kSkin, kAlmostSkin, kRed));
 }
 
-TEST_F(RendererTest, EachGlyphOfAnAlignedTextHasTheFourCornerColors) {
+// Two glyphs 32 wide, 40 apart: the line runs from 160 to 240, and from 68 to 100. The top edges of the
+// glyphs lie 0, 0.4, 0.5 and 0.9 of the way from red to green; the bottom edge of the last 0.9 of the way
+// from yellow to blue.
+TEST_F(RendererTest, TheFourCornerColorsOfATextBlendAcrossItsWholeLine) {
   list_.text(card_.catalogue.font("fnt_blocks"), "AA", {200, 100},
              {.horizontal = Align::centre, .vertical = Align::end, .colors = {kRed, kGreen, kBlue, kYellow}});
   render();
-  for (const int left : {160, 200}) {
-    EXPECT_THAT(around(left, 68), ElementsAre(kBlack, kBlack, near(kRed, 10), kBlack));
-    EXPECT_THAT(around(left + 32, 68), ElementsAre(kBlack, kBlack, kBlack, near(kGreen, 10)));
-    EXPECT_THAT(around(left + 32, 100), ElementsAre(near(kBlue, 10), kBlack, kBlack, kBlack));
-    EXPECT_THAT(around(left, 100), ElementsAre(kBlack, near(kYellow, 10), kBlack, kBlack));
-  }
+  EXPECT_THAT(around(160, 68), ElementsAre(kBlack, kBlack, near(kRed, 10), kBlack));
+  EXPECT_THAT(around(192, 68), ElementsAre(kBlack, kBlack, kBlack, near({153, 102, 0}, 10)));
+  EXPECT_THAT(around(200, 68), ElementsAre(kBlack, kBlack, near({128, 128, 0}, 10), kBlack));
+  EXPECT_THAT(around(232, 68), ElementsAre(kBlack, kBlack, kBlack, near({26, 230, 0}, 10)));
+  EXPECT_THAT(around(160, 100), ElementsAre(kBlack, near(kYellow, 10), kBlack, kBlack));
+  EXPECT_THAT(around(232, 100), ElementsAre(near({26, 26, 230}, 10), kBlack, kBlack, kBlack));
 }
 
 TEST_F(RendererTest, RectanglesAreRoundedOrOutlinedWithinTheirArea) {

@@ -50,6 +50,40 @@ Recoloring recoloring_for(const PaletteSwap& swap, Textures& textures) {
   return {palette.texture, palette.area, row};
 }
 
+Color mix(Color from, Color to, double share) {
+  const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+  };
+  return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
+}
+
+// The colours of a text's four corners blend across the whole line, as across one picture.
+class TextColors {
+ public:
+  TextColors(const TextStyle& style, const Rect& line) : style_(style), line_(line) {}
+
+  CornerInks inks(const Rect& area) const {
+    CornerInks inks;
+    std::ranges::transform(corners_of(area), inks.begin(), [&](Vec2 point) { return ink_at(point); });
+    return inks;
+  }
+
+ private:
+  Rgba ink_at(Vec2 point) const {
+    const auto share = [](double offset, double length) {
+      return length > 0 ? std::clamp(offset / length, 0.0, 1.0) : 0.0;
+    };
+    const double across = share(point.x - line_.x, line_.width);
+    const double down = share(point.y - line_.y, line_.height);
+    const auto& [top_left, top_right, bottom_right, bottom_left] = style_.colors;
+    const Color color = mix(mix(top_left, top_right, across), mix(bottom_left, bottom_right, across), down);
+    return ink(color, style_.alpha);
+  }
+
+  const TextStyle& style_;
+  Rect line_;
+};
+
 double aligned(Align align, double length) {
   if (align == Align::start) return 0;
   return align == Align::centre ? -length / 2 : -length;
@@ -82,10 +116,10 @@ void add_text(Mesh& mesh, Textures& textures, const Projection& projection, cons
   const Font& font = *draw.font;
   const TextStyle& style = draw.style;
   const Placement placement = place(projection, draw.position, style.scale, style.angle);
-  const Vec2 start{aligned(style.horizontal, font.width(text)), aligned(style.vertical, font.line_height)};
+  const double width = font.width(text);
+  const Vec2 start{aligned(style.horizontal, width), aligned(style.vertical, font.line_height)};
+  const TextColors colors(style, {start.x, start.y, width, font.line_height});
   const double texel = 1.0 / font.density;
-  CornerInks inks;
-  std::ranges::transform(style.colors, inks.begin(), [&](Color color) { return ink(color, style.alpha); });
 
   font.lay_out(text, [&](const Glyph& glyph, double pen) {
     const Frame& frame = glyph.frame;
@@ -94,7 +128,7 @@ void add_text(Mesh& mesh, Textures& textures, const Projection& projection, cons
                     frame.width * texel, frame.height * texel};
     const Picture picture = textures.picture(frame);
     mesh.use_texture(*picture.texture);
-    add_picture(mesh, placement, area, picture.area, inks);
+    add_picture(mesh, placement, area, picture.area, colors.inks(area));
   });
 }
 
