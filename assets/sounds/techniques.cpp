@@ -139,7 +139,7 @@ Signal whirlstar_blades(Random& random) {
 Signal flame(Random& random) {
   constexpr double kSeconds = 0.42;
   return blaze(random, kSeconds, {{0, 650}, {0.2, 1900}, {0.6, 1200}, {1, 750}})
-      .shape({{0, 0.55}, {0.12, 1}, {0.7, 0.9}, {1, 0}})
+      .shape({{0, 0.65}, {0.1, 1}, {0.8, 0.9}, {1, 0}})
       .layer(whoosh(random, 0.22, {200, 900, 400, 0.3}), 0.5)
       .fade(0.006, 0.02);
 }
