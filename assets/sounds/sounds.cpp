@@ -104,7 +104,7 @@ std::vector<Row> sound_table() {
       {{37, 41}, "beast_storm", kTechniqueLoop, beast_storm},
       {{43, 46}, "beast_roar", kAura, beast_roar},
       {{44, 47}, "thunderbolt", kBlast, thunderbolt},
-      {{45, 48}, "thunder_roll", kHeavyHit, thunder_roll},
+      {{45, 48}, "thunder_clap", kHeavyHit, thunder_clap},
       {{49, 51}, "earth_uppercut", kTechnique, earth_uppercut},
       {{50, 52}, "earth_leap", kTechnique, earth_leap},
       {{62, 64}, "earth_crack", kHeavyHit, earth_crack},

@@ -133,12 +133,15 @@ Signal whirlstar_blades(Random& random) {
       .layer(scatter(random, kSeconds, 45, blade), 1);
 }
 
+// The finisher's flame is gone 26 steps after it flares and silences its side's techniques then, so this has
+// died away by that time. The fireball plays it round and round, and there the dying and flaring again are
+// heard as the fire breathing.
 Signal flame(Random& random) {
-  constexpr double kSeconds = 0.56;
-  return blaze(random, kSeconds, {{0, 650}, {0.18, 1900}, {0.6, 1200}, {1, 750}})
-      .shape({{0, 0.85}, {0.15, 1}, {0.65, 0.95}, {1, 0.75}})
-      .layer(whoosh(random, 0.25, {200, 900, 400, 0.3}), 0.5)
-      .fade(0.008, 0.035);
+  constexpr double kSeconds = 0.42;
+  return blaze(random, kSeconds, {{0, 650}, {0.2, 1900}, {0.6, 1200}, {1, 750}})
+      .shape({{0, 0.65}, {0.1, 1}, {0.8, 0.9}, {1, 0}})
+      .layer(whoosh(random, 0.22, {200, 900, 400, 0.3}), 0.5)
+      .fade(0.006, 0.02);
 }
 
 Signal explosion(Random& random) {
@@ -203,13 +206,16 @@ Signal thunderbolt(Random& random) {
       .drive(1.8);
 }
 
-Signal thunder_roll(Random& random) {
-  return Signal(1.1)
-      .layer(crack(random, 0.3), 0.8)
-      .layer(rumble(random, 1.1, glide(1100, 130)).flutter(random, 9, 0.6).decay(0.6), 1)
-      .layer(thump(0.5, 50), 0.5, 0.02)
-      .layer(zaps(random, 0.6, glide(40, 0)), 0.18)
-      .echo(random, 0.55, 0.5);
+// The bolt's last flash. The beast goes 16 steps later and silences its side's techniques, so this is over by
+// then.
+Signal thunder_clap(Random& random) {
+  constexpr double kSeconds = 0.25;
+  return Signal(kSeconds)
+      .layer(crack(random, 0.16), 0.8)
+      .layer(rumble(random, kSeconds, glide(1100, 160)).flutter(random, 14, 0.5).decay(0.09), 1)
+      .layer(thump(0.2, 56), 0.5, 0.01)
+      .layer(zaps(random, 0.2, glide(60, 0)), 0.18)
+      .echo(random, 0.12, 0.35);
 }
 
 Signal earth_uppercut(Random& random) {

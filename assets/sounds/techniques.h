@@ -22,7 +22,7 @@ Signal lightning_strike(Random& random);
 Signal beast_storm(Random& random);
 Signal beast_roar(Random& random);
 Signal thunderbolt(Random& random);
-Signal thunder_roll(Random& random);
+Signal thunder_clap(Random& random);
 
 Signal earth_uppercut(Random& random);
 Signal earth_leap(Random& random);

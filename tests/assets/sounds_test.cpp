@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "core/settings.h"
 #include "fighters/roster.h"
 #include "harness/fight.h"
 #include "platform/audio/loopback_audio.h"
@@ -35,46 +39,81 @@ void play_everything(Fight& fight, const Watcher& after_each_step) {
 }
 
 double peak(const std::vector<float>& mix) {
-  return std::abs(*std::ranges::max_element(mix, {}, [](float sample) { return std::abs(sample); }));
+  double loudest = 0;
+  for (const float sample : mix) loudest = std::max(loudest, static_cast<double>(std::abs(sample)));
+  return loudest;
 }
 
-TEST(SoundsTest, EveryRegisteredSoundIsAudibleUnclippedAndJoinsCleanlyIfItLoops) {
-  std::set<int> registered;
+// Each character on each side, so that every move of every one of them is heard, tavik's third among them.
+constexpr std::pair<std::string_view, std::string_view> kFights[] = {
+    {"tavik", "veyl"}, {"veyl", "ilvra"}, {"ilvra", "tavik"}};
+
+// The loudest sample of a whole fight, from the entrance on, as a sound card would have been given it.
+double loudest_in_fight(std::string_view player, std::string_view enemy, Storage* storage = nullptr) {
+  LoopbackAudio audio(built_catalogue().sounds());
+  Fight fight(player, enemy, GameType::practice, {.storage = storage, .audio = &audio});
+  double loudest = peak(audio.take_mix());
+  play_everything(fight, [&] { loudest = std::max(loudest, peak(audio.take_mix())); });
+  return loudest;
+}
+
+struct Registrations {
+  int names = 0;
+  std::set<int> assets;
   std::set<int> looped;
+};
+
+// What each character registers and loops in a match against itself, on each of the stages.
+Registrations registered_in_every_mirror_match() {
+  Registrations seen;
   Fight fight;
   const AudioManager& manager = fight.game.sound().manager();
   for (int id = 1; id <= roster_size(); ++id) {
     fight.start_match(GameType::practice, roster_name(id), roster_name(id), static_cast<Stage>(id % 2));
     play_everything(fight, [&] {
       for (int row = 0; row < manager.tonlyr_count(); ++row) {
-        if (manager.tonlyr_is_looping(row)) looped.insert(manager.tonlyr_get_asset_index(row));
+        if (manager.tonlyr_is_looping(row)) seen.looped.insert(manager.tonlyr_get_asset_index(row));
       }
     });
     for (int row = 0; row < manager.tonlyr_count(); ++row)
-      registered.insert(manager.tonlyr_get_asset_index(row));
+      seen.assets.insert(manager.tonlyr_get_asset_index(row));
   }
-  EXPECT_EQ(manager.tonlyr_count(), 173 + 2);  // with the two ambiences
-  EXPECT_EQ(registered.size(), built_catalogue().sounds().size());
+  seen.names = manager.tonlyr_count();
+  return seen;
+}
 
-  for (const int asset : registered) {
-    const auto frames = decode(built_catalogue().sound(asset)).frames;
-    const int loudest =
-        std::abs(std::ranges::max(frames, {}, [](auto frame) { return std::abs(frame.left); }).left);
-    EXPECT_GT(loudest, 1000) << asset;
-    EXPECT_LT(loudest, 32000) << asset;
-    if (looped.contains(asset)) {
-      EXPECT_LT(std::abs(frames.front().left - frames.back().left), 200) << asset;
-    }
+void expect_fit_to_play(int asset, bool looped) {
+  const auto frames = decode(built_catalogue().sound(asset)).frames;
+  const int loudest =
+      std::abs(std::ranges::max(frames, {}, [](auto frame) { return std::abs(frame.left); }).left);
+  EXPECT_GT(loudest, 1000) << asset;
+  EXPECT_LT(loudest, 32000) << asset;
+  if (looped) {
+    EXPECT_LT(std::abs(frames.front().left - frames.back().left), 200) << asset;
   }
 }
 
+TEST(SoundsTest, EveryRegisteredSoundIsAudibleUnclippedAndJoinsCleanlyIfItLoops) {
+  const Registrations registered = registered_in_every_mirror_match();
+  EXPECT_EQ(registered.names, 173 + 2);  // with the two ambiences
+  EXPECT_EQ(registered.assets.size(), built_catalogue().sounds().size());
+  for (const int asset : registered.assets) expect_fit_to_play(asset, registered.looped.contains(asset));
+}
+
 TEST(SoundsTest, AWholeFightLeavesHeadroomAtTheDefaultVolumes) {
-  LoopbackAudio audio(built_catalogue().sounds());
-  Fight fight("tavik", "veyl", GameType::practice, {.audio = &audio});
-  double loudest = 0;
-  play_everything(fight, [&] { loudest = std::max(loudest, peak(audio.take_mix())); });
-  EXPECT_GT(loudest, 0.2);
-  EXPECT_LT(loudest, 0.9);  // so the limiter has had no part in it
+  for (const auto& [player, enemy] : kFights) {
+    const double loudest = loudest_in_fight(player, enemy);
+    EXPECT_GT(loudest, 0.2) << player << " against " << enemy;
+    EXPECT_LT(loudest, 0.9) << player << " against " << enemy;  // so the limiter has had no part in it
+  }
+}
+
+TEST(SoundsTest, AWholeFightIsSilentWhenTheSoundIsSwitchedOff) {
+  MemoryStorage storage;
+  storage.files[std::string(SettingsFile::kName)] = "[Sound]\nSound=0\n";
+  for (const auto& [player, enemy] : kFights) {
+    EXPECT_EQ(loudest_in_fight(player, enemy, &storage), 0) << player << " against " << enemy;
+  }
 }
 
 // The mix of a match in which the player casts, with some settings at 0.
