@@ -33,15 +33,12 @@ void SilentAudio::add_asset(ResourceId asset, int /*group*/) {
 }
 
 std::optional<ResourceId> SilentAudio::open_stream(const std::filesystem::path& file) {
-  const std::optional<double> seconds = measure_ ? measure_(file) : std::nullopt;
-  if (!seconds) return std::nullopt;
-  streams_[next_stream_] = {next_stream_, file.stem().string(), file, *seconds};
-  return next_stream_++;
+  return streams_.open(file, measure_ ? measure_(file) : std::nullopt);
 }
 
 void SilentAudio::close_stream(ResourceId stream) {
   stop(stream);
-  streams_.erase(stream);
+  streams_.close(stream);
 }
 
 double SilentAudio::group_progress(int group) const {
@@ -96,7 +93,7 @@ void SilentAudio::set_channel_count(int count) {
 }
 
 const SoundAsset& SilentAudio::sound(ResourceId resource) const {
-  return resource >= kFirstStream ? streams_.at(resource) : assets_.at(resource);
+  return SoundStreams::is_stream(resource) ? streams_.at(resource) : assets_.at(resource);
 }
 
 void SilentAudio::set_paused(ResourceId resource, bool paused) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio_device.h"
 #include "engine/catalogue.h"
+#include "engine/sound_streams.h"
 
 namespace korvath {
 
@@ -59,8 +60,7 @@ class SilentAudio final : public AudioDevice {
 
   const std::map<int, SoundAsset>& assets_;
   MeasureFile measure_;
-  std::map<ResourceId, SoundAsset> streams_;
-  ResourceId next_stream_ = kFirstStream;
+  SoundStreams streams_;
   std::map<int, double> group_progress_;
   std::vector<double> pitches_;  // by emitter
   std::vector<EmitterId> free_emitters_;

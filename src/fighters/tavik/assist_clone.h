@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "fighters/core/fighter.h"
 
 namespace korvath::tavik {

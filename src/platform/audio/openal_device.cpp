@@ -61,15 +61,12 @@ void OpenAlDevice::add_asset(ResourceId asset, int group) {
 }
 
 std::optional<ResourceId> OpenAlDevice::open_stream(const std::filesystem::path& file) {
-  const std::optional<double> seconds = sound_file_seconds(file);
-  if (!seconds) return std::nullopt;
-  streams_[next_stream_] = {next_stream_, file.stem().string(), file, *seconds};
-  return next_stream_++;
+  return streams_.open(file, sound_file_seconds(file));
 }
 
 void OpenAlDevice::close_stream(ResourceId stream) {
   stop(stream);
-  streams_.erase(stream);
+  streams_.close(stream);
 }
 
 void OpenAlDevice::unload_group(int group) {
@@ -158,7 +155,7 @@ void OpenAlDevice::set_channel_count(int count) {
 }
 
 const SoundAsset& OpenAlDevice::sound(ResourceId resource) const {
-  return resource >= kFirstStream ? streams_.at(resource) : bank_.asset(resource);
+  return SoundStreams::is_stream(resource) ? streams_.at(resource) : bank_.asset(resource);
 }
 
 Channel* OpenAlDevice::running(PlaybackId playback) const {

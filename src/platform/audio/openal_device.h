@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio_device.h"
+#include "engine/sound_streams.h"
 #include "platform/audio/channel.h"
 #include "platform/audio/sound_bank.h"
 
@@ -62,8 +63,7 @@ class OpenAlDevice : public AudioDevice {
 
   std::unique_ptr<AlContext> context_;
   SoundBank bank_;  // outlives the channels, which play its buffers
-  std::map<ResourceId, SoundAsset> streams_;
-  ResourceId next_stream_ = kFirstStream;
+  SoundStreams streams_;
   std::map<EmitterId, Emitter> emitters_;
   EmitterId next_emitter_ = 0;
   Listener listener_;

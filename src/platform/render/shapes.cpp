@@ -1,7 +1,6 @@
 #include "platform/render/shapes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 namespace korvath {
