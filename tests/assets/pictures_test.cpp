@@ -75,6 +75,53 @@ TEST_F(PicturesTest, OnEachFrameThatMakesAMeleeHitboxThePictureReachesIntoIt) {
   }
 }
 
+// A clone strikes by its own reckoning, not by its fighter's table, so this watches its blows land. The game
+// shows each hitbox as a filled box from its corner when it is debugging.
+TEST_F(PicturesTest, OnTheFrameOnWhichAnAssistCloneStrikesItsPictureReachesIntoTheHitbox) {
+  Fight fight("tavik");
+  fight.game.game_debug() = true;
+  const Team& team = fight.player().team;
+  std::set<const Instance*> known;
+  int blows = 0;
+  const auto look = [&] {
+    std::set<const Instance*> hitboxes;
+    team.clone_hitboxes.first([&](const Instance& hitbox) { return !hitboxes.insert(&hitbox).second; });
+    const Body* striker = team.clones.first();
+    for (const Instance* hitbox : hitboxes) {
+      if (known.contains(hitbox)) continue;
+      ASSERT_NE(striker, nullptr);
+      const command::DrawSprite* picture = nullptr;
+      const command::DrawRectangle* box = nullptr;
+      for (const DrawCommand& command : fight.draw().commands()) {
+        const auto* sprite = std::get_if<command::DrawSprite>(&command);
+        if (sprite && sprite->sprite == striker->sprite) picture = sprite;
+        const auto* rectangle = std::get_if<command::DrawRectangle>(&command);
+        if (rectangle && !rectangle->style.outline && rectangle->area.corner() == hitbox->position)
+          box = rectangle;
+      }
+      ASSERT_TRUE(picture && box);
+      const Rect area = box->area;
+      const Vec2 corner = area.corner() - picture->position;
+      EXPECT_TRUE(reaches(*picture->sprite, *picture->frame, {corner.x, corner.y, area.width, area.height}))
+          << picture->sprite->name;
+      ++blows;
+    }
+    known = hitboxes;
+  };
+
+  fight.close_in();
+  fight.meters(Side::player).chakra.value = 5000;
+  fight.launch(Side::player, 4);
+  for (int step = 0; step < 200; ++step, fight.step()) look();
+  EXPECT_GT(blows, 0) << "the thrown clone struck nothing";
+
+  const int before = blows;
+  fight.close_in();
+  fight.attack_up_to(Side::player, 2);
+  for (int step = 0; step < 60; ++step, fight.step()) look();
+  EXPECT_GT(blows, before) << "the leaping clone struck nothing";
+}
+
 TEST_F(PicturesTest, AFighterHasOnlyTheColorsOfItsPaletteSoThatTheSwapIsExact) {
   const auto key = [](Rgba color) { return std::array{color.red, color.green, color.blue, color.alpha}; };
   for (int id = 1; id <= roster_size(); ++id) {
