@@ -13,6 +13,17 @@
 namespace korvath {
 namespace {
 
+// The last command of its kind in the list that passes the test, or null.
+template <class Command, class Test>
+const Command* last_drawn(const DrawList& list, const Test& test) {
+  const Command* found = nullptr;
+  for (const DrawCommand& command : list.commands()) {
+    const auto* drawn = std::get_if<Command>(&command);
+    if (drawn && test(*drawn)) found = drawn;
+  }
+  return found;
+}
+
 class PicturesTest : public testing::Test {
  protected:
   // Calls `visit(point, color)` for each painted texel of a frame; the point is its centre, from the origin.
@@ -90,19 +101,16 @@ TEST_F(PicturesTest, OnTheFrameOnWhichAnAssistCloneStrikesItsPictureReachesIntoT
     for (const Instance* hitbox : hitboxes) {
       if (known.contains(hitbox)) continue;
       ASSERT_NE(striker, nullptr);
-      const command::DrawSprite* picture = nullptr;
-      const command::DrawRectangle* box = nullptr;
-      for (const DrawCommand& command : fight.draw().commands()) {
-        const auto* sprite = std::get_if<command::DrawSprite>(&command);
-        if (sprite && sprite->sprite == striker->sprite) picture = sprite;
-        const auto* rectangle = std::get_if<command::DrawRectangle>(&command);
-        if (rectangle && !rectangle->style.outline && rectangle->area.corner() == hitbox->position)
-          box = rectangle;
-      }
+      const DrawList& list = fight.draw();
+      const auto* picture = last_drawn<command::DrawSprite>(
+          list, [&](const command::DrawSprite& sprite) { return sprite.sprite == striker->sprite; });
+      const auto* box = last_drawn<command::DrawRectangle>(list, [&](const command::DrawRectangle& shape) {
+        return !shape.style.outline && shape.area.corner() == hitbox->position;
+      });
       ASSERT_TRUE(picture && box);
-      const Rect area = box->area;
-      const Vec2 corner = area.corner() - picture->position;
-      EXPECT_TRUE(reaches(*picture->sprite, *picture->frame, {corner.x, corner.y, area.width, area.height}))
+      const Vec2 corner = box->area.corner() - picture->position;
+      EXPECT_TRUE(
+          reaches(*picture->sprite, *picture->frame, {corner.x, corner.y, box->area.width, box->area.height}))
           << picture->sprite->name;
       ++blows;
     }
