@@ -13,6 +13,17 @@
 namespace korvath {
 namespace {
 
+// The last command of its kind in the list that passes the test, or null.
+template <class Command, class Test>
+const Command* last_drawn(const DrawList& list, const Test& test) {
+  const Command* found = nullptr;
+  for (const DrawCommand& command : list.commands()) {
+    const auto* drawn = std::get_if<Command>(&command);
+    if (drawn && test(*drawn)) found = drawn;
+  }
+  return found;
+}
+
 class PicturesTest : public testing::Test {
  protected:
   // Calls `visit(point, color)` for each painted texel of a frame; the point is its centre, from the origin.
@@ -73,6 +84,50 @@ TEST_F(PicturesTest, OnEachFrameThatMakesAMeleeHitboxThePictureReachesIntoIt) {
       }
     }
   }
+}
+
+// A clone strikes by its own reckoning, not by its fighter's table, so this watches its blows land. The game
+// shows each hitbox as a filled box from its corner when it is debugging.
+TEST_F(PicturesTest, OnTheFrameOnWhichAnAssistCloneStrikesItsPictureReachesIntoTheHitbox) {
+  Fight fight("tavik");
+  fight.game.game_debug() = true;
+  const Team& team = fight.player().team;
+  std::set<const Instance*> known;
+  int blows = 0;
+  const auto look = [&] {
+    std::set<const Instance*> hitboxes;
+    team.clone_hitboxes.first([&](const Instance& hitbox) { return !hitboxes.insert(&hitbox).second; });
+    const Body* striker = team.clones.first();
+    for (const Instance* hitbox : hitboxes) {
+      if (known.contains(hitbox)) continue;
+      ASSERT_NE(striker, nullptr);
+      const DrawList& list = fight.draw();
+      const auto* picture = last_drawn<command::DrawSprite>(
+          list, [&](const command::DrawSprite& sprite) { return sprite.sprite == striker->sprite; });
+      const auto* box = last_drawn<command::DrawRectangle>(list, [&](const command::DrawRectangle& shape) {
+        return !shape.style.outline && shape.area.corner() == hitbox->position;
+      });
+      ASSERT_TRUE(picture && box);
+      const Vec2 corner = box->area.corner() - picture->position;
+      EXPECT_TRUE(
+          reaches(*picture->sprite, *picture->frame, {corner.x, corner.y, box->area.width, box->area.height}))
+          << picture->sprite->name;
+      ++blows;
+    }
+    known = hitboxes;
+  };
+
+  fight.close_in();
+  fight.meters(Side::player).chakra.value = 5000;
+  fight.launch(Side::player, 4);
+  for (int step = 0; step < 200; ++step, fight.step()) look();
+  EXPECT_GT(blows, 0) << "the thrown clone struck nothing";
+
+  const int before = blows;
+  fight.close_in();
+  fight.attack_up_to(Side::player, 2);
+  for (int step = 0; step < 60; ++step, fight.step()) look();
+  EXPECT_GT(blows, before) << "the leaping clone struck nothing";
 }
 
 TEST_F(PicturesTest, AFighterHasOnlyTheColorsOfItsPaletteSoThatTheSwapIsExact) {

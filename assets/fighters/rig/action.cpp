@@ -52,7 +52,9 @@ std::vector<Key> carrying(std::vector<Key> keys, const Hand& near, const Hand& f
 }
 
 std::vector<Key> shudder(const Pose& pose, double degrees) {
-  return {{0, pose.jolted(degrees)}, {1, pose.jolted(degrees * 0.6).swayed(-1, 0.5)}, {3, pose}};
+  return {{0, pose.jolted(degrees * 1.6).swayed(-1.5, 1)},
+          {1, pose.jolted(degrees * 0.7).swayed(-1, 0.5)},
+          {3, pose}};
 }
 
 std::vector<Key> collapse(const Pose& impact, const Pose& bounce, const Pose& drop, const Pose& flat_out) {

@@ -7,7 +7,8 @@
 namespace bake {
 namespace {
 
-constexpr Element kHit{rgb(0xf87410), rgb(0xffdc60), rgb(0xfffce0), kWhite, rgb(0xffb030, 0.2), 0.5};
+// A deep rim, so that a fleck still shows against a sunlit sky or sand.
+constexpr Element kHit{rgb(0xd84808), rgb(0xffb428), rgb(0xfff0a0), kWhite, rgb(0xff8c18, 0.45), 1.2};
 constexpr Element kEmber{rgb(0xff6008), rgb(0xffb020), rgb(0xffe468), rgb(0xfffce0), rgb(0xff6810, 0.8), 1};
 constexpr Element kGuard{rgb(0x3068d0), rgb(0x78c0ff), rgb(0xd0f0ff), kWhite, rgb(0x58a0ff, 0.9), 2};
 // Only ever added to the scene: next to no blue, or the day's sky would bleach it.
@@ -22,11 +23,11 @@ void hit_spark(Energy& energy, int frame) {
     double tip;
     double width;
   };
-  constexpr Needle kNeedles[] = {{5, 34, 3.6},  {13, 29, 2.4}, {22, 27, 1.8},
-                                 {28, 31, 1.6}, {18, 21, 1.5}, {30, 33, 1.4}};
-  if (frame == std::ssize(kNeedles)) return glint(energy, {24, 0}, 4.4);
+  constexpr Needle kNeedles[] = {{5, 34, 4.4},  {13, 29, 3}, {22, 27, 2.3},
+                                 {28, 31, 2.1}, {18, 21, 2}, {30, 33, 1.8}};
+  if (frame == std::ssize(kNeedles)) return glint(energy, {24, 0}, 4.8);
   const auto [tail, tip, width] = kNeedles[frame];
-  energy.streak({{tail, 0}, {tip, 0}}, width, 1.7, 0.55);
+  energy.streak({{tail, 0}, {tip, 0}}, width, 1.35, 0.55);
 }
 
 // The game places it above the head; the guard is lower and further forward.
