@@ -20,6 +20,7 @@ struct FontStyle {
   double width = 1;     // stretches the letters
   double weight = 0;    // added to every stem
   double tracking = 0;  // room for the outline that the game draws round the text
+  double bearing = 0;   // ems on each side of the ink; 0 keeps the face's own spacing
 };
 
 std::u32string run(char32_t first, char32_t last) {
@@ -42,7 +43,7 @@ std::vector<FontStyle> font_styles() {
       {"fnt_shogun_clans_18", title, Family::display, everything, 32, 40, 0, 1, 0, 2},
       {"fnt_shogun_clans_24", menus, Family::display, capitals + digits, 42, 52, 0, 1, 1, 1},
       {"fnt_shogun_clans_42", menus, Family::display, capitals + run(U'a', U'z'), 37, 64, 0, 1.6, 2.3, 3},
-      {"fnt_shogun_clans_62", everywhere, Family::display, digits, 84, 96, 0, 1, 3, 4},
+      {"fnt_shogun_clans_62", everywhere, Family::display, digits, 84, 96, 0, 1, 3, 4, 0.12},
       {"fnt_shogun_clans_72", everywhere, Family::display, U" !123DFSVYaeghilnorstuw", 98, 128, 0, 1, 7, 5},
       {"fnt_combo_hits", everywhere, Family::display, U" !Hist", 52, 96, -13, 1, 2.5, 4},
   };
@@ -50,10 +51,12 @@ std::vector<FontStyle> font_styles() {
 
 GlyphArt bake_glyph(const Typeface& face, const FontStyle& style, char32_t code) {
   const Letter letter = face.letter(code);
-  // Two of the faces set Cyrillic a full em wide, so it is spaced by its ink.
-  const bool by_ink = code > U'~';
-  const double start = by_ink ? kCyrillicBearing - letter.ink_left : 0;
-  const double advance = by_ink ? start + letter.ink_right + kCyrillicBearing : letter.advance;
+  // Two of the faces set Cyrillic a full em wide, and a count reads best with a narrow 1: both are spaced by
+  // their ink.
+  const double bearing = code > U'~' ? kCyrillicBearing : style.bearing;
+  const bool by_ink = bearing > 0;
+  const double start = by_ink ? bearing - letter.ink_left : 0;
+  const double advance = by_ink ? start + letter.ink_right + bearing : letter.advance;
   const Point em{style.size * style.width, style.size};
   const double padding = style.weight + style.tracking;
   const double baseline = std::round((style.line_height + face.cap_height() * em.y) / 2 - style.lift);
