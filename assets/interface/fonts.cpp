@@ -44,7 +44,7 @@ std::vector<FontStyle> font_styles() {
       {"fnt_shogun_clans_24", menus, Family::display, capitals + digits, 42, 52, 0, 1, 1, 1},
       {"fnt_shogun_clans_42", menus, Family::display, capitals + run(U'a', U'z'), 37, 64, 0, 1.6, 2.3, 3},
       {"fnt_shogun_clans_62", everywhere, Family::display, digits, 84, 96, 0, 1, 3, 4, 0.12},
-      {"fnt_shogun_clans_72", everywhere, Family::display, U" !123DFSVYaeghilnorstuw", 98, 128, 0, 1, 7, 5},
+      {"fnt_shogun_clans_72", everywhere, Family::display, U" !123DFSVYaeghilnorstuw", 98, 128, 0, 1, 7, 5, 0.05},
       {"fnt_combo_hits", everywhere, Family::display, U" !Hist", 52, 96, -13, 1, 2.5, 4},
   };
 }
