@@ -34,6 +34,7 @@ std::vector<FontStyle> font_styles() {
   const std::u32string everything = run(U' ', U'~') + run(U'А', U'я') + U"Ёё";
   const std::u32string digits = run(U'0', U'9');
   const std::u32string capitals = run(U'A', U'Z') + U" !";
+  const std::u32string banner = U" !123DFSVYaeghilnorstuw";  // the countdown and the results
   // Buttons and panels draw their labels 4 units low. The combo list leaves room for its words by their width
   // in the button font, less up to 32 units, so that font must stay the wider by far.
   // The largest fonts hold only what the game writes in them: each of their glyphs takes up to 100 kB.
@@ -44,7 +45,7 @@ std::vector<FontStyle> font_styles() {
       {"fnt_shogun_clans_24", menus, Family::display, capitals + digits, 42, 52, 0, 1, 1, 1},
       {"fnt_shogun_clans_42", menus, Family::display, capitals + run(U'a', U'z'), 37, 64, 0, 1.6, 2.3, 3},
       {"fnt_shogun_clans_62", everywhere, Family::display, digits, 84, 96, 0, 1, 3, 4, 0.12},
-      {"fnt_shogun_clans_72", everywhere, Family::display, U" !123DFSVYaeghilnorstuw", 98, 128, 0, 1, 7, 5, 0.05},
+      {"fnt_shogun_clans_72", everywhere, Family::display, banner, 98, 128, 0, 1, 7, 5, 0.05},
       {"fnt_combo_hits", everywhere, Family::display, U" !Hist", 52, 96, -13, 1, 2.5, 4},
   };
 }
