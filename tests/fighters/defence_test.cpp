@@ -100,7 +100,7 @@ TEST(DefenceTest, TheOpponentFacesTheLogUntilItFadesAfter60Steps) {
   EXPECT_EQ(fight.count("obj_player_pa_sfx_mirrow_no_jutsu"), 0);
 }
 
-TEST(DefenceTest, AHitRightAfterTheKillingBlowDoesNotKeepTheLoserStanding) {
+TEST(DefenceTest, AHitRightAfterTheKillingBlowDoesNotKeepTheLoserStandingOrTheMatchGoing) {
   for (const Side loser : kSides) {
     Fight fight("tavik", "tavik", GameType::vs_battle);
     for (int i = 0; i < 2; ++i) {
@@ -108,6 +108,8 @@ TEST(DefenceTest, AHitRightAfterTheKillingBlowDoesNotKeepTheLoserStanding) {
       fight.step();
     }
     EXPECT_LT(fight.step_until_shown(loser, Action::knock_down), 20);
+    fight.step_until([&] { return fight.match().game_state == GameState::game_end; });
+    EXPECT_EQ(fight.match().game_winner, loser == kPlayer ? Winner::enemy : Winner::player);
   }
 }
 

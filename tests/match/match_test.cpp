@@ -55,18 +55,6 @@ TEST(MatchTest, APlayerWhoDoesNothingLoses) {
   }
 }
 
-TEST(MatchTest, AHitRightAfterTheKillingBlowStillEndsTheMatch) {
-  for (const Side loser : kSides) {
-    Fight fight("tavik", "tavik", GameType::vs_battle);
-    for (int i = 0; i < 2; ++i) {
-      hit(fight, loser, 10000);
-      fight.step();
-    }
-    fight.step_until([&] { return fight.match().game_state == GameState::game_end; });
-    EXPECT_EQ(fight.match().game_winner, loser == kPlayer ? Winner::enemy : Winner::player);
-  }
-}
-
 TEST(MatchTest, TheComputersComboCountMovesLeftAsItGrowsByWidthsInTheDefaultFont) {
   Fight fight;
   const Font& measure = built_catalogue().font("fnt_ninja_tavik_22");
